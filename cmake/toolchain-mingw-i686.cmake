@@ -29,9 +29,12 @@ set(ENV{PKG_CONFIG_LIBDIR} "${ZQ_WIN32_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
 # The runtime (libgcc, libstdc++, winpthread) goes into each binary: they need
-# nothing beyond Windows' own DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+# nothing beyond Windows' own DLLs. Qt's own build (ZQ_MINGW_STATIC_RUNTIME=OFF)
+# shares the runtime DLLs instead.
+if(NOT DEFINED ZQ_MINGW_STATIC_RUNTIME OR ZQ_MINGW_STATIC_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+  set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+endif()
 # What is shipped carries no symbols.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 set(CMAKE_SHARED_LINKER_FLAGS_RELEASE_INIT "-s")
