@@ -103,7 +103,7 @@ TEST_P(Reg50DiretoTest, AceitaELeComoORegistro) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, Reg50DiretoTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Antigo" : "Atual"; });
+                         [](const testing::TestParamInfo<bool>& parametro) { return parametro.param ? "Antigo" : "Atual"; });
 
 // A line read after one that was refused or of the other layout keeps nothing of it.
 TEST(Reg50Direto, NadaFicaDaLinhaAnterior) {
