@@ -85,4 +85,9 @@ Plataforma& PlataformaDoSistema() {
     return plataforma;
 }
 
+// The terminal speaks UTF-8.
+std::string ArgumentoCp1252(const char* argumento) { return Utf8ParaCp1252(argumento); }
+
+bool ErroPadraoEhTerminal() { return isatty(STDERR_FILENO) == 1; }
+
 }  // namespace zq

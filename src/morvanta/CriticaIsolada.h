@@ -1,0 +1,33 @@
+#pragma once
+// One declaration's critique in a process of its own (the critique's state is global to its process): the
+// batch starts this program again for each declaration and reads back what it leaves in its work folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "morvanta/ResumoCritica.h"
+
+namespace zq::morvanta {
+
+// The internal command of the child process.
+inline constexpr const char* kComandoCriticaIsolada = "--critica-isolada";
+
+// What the child leaves in its work folder: its line of output and, when something went wrong, the reason.
+struct ArquivosCriticaIsolada {
+    explicit ArquivosCriticaIsolada(const std::filesystem::path& pasta)
+        : linha(pasta / "linha"), motivo(pasta / "motivo"), temporaria(pasta / "tmp") {}
+    std::filesystem::path linha;       // UTF-8, as LinhaSaida writes it
+    std::filesystem::path motivo;      // UTF-8
+    std::filesystem::path temporaria;  // the critique's temporary folder
+};
+
+// The child's exit code beyond the critique's result (0, 1 or 2): critiqued, but the report not written.
+inline constexpr int kRelatorioNaoGravado = 3;
+
+// Critiques `entrada` (CP1252) with the reference package beside this program, writes the report to
+// `relatorio` when given and leaves the line and the reason in `pasta`. Returns the child's exit code.
+int ExecutarCriticaIsolada(const std::string& entrada, const std::filesystem::path& pasta, FormatoSaida formato,
+                           const std::optional<std::string>& relatorio);
+
+}  // namespace zq::morvanta
