@@ -319,6 +319,17 @@ TEST_F(MorvantaTest, RelatoriosDeMesmoNomeGanhamNumeroEAPastaECriada) {
     }
 }
 
+TEST_F(MorvantaTest, NomesComAcentosEspacosEAspasChegamIntactosACritica) {
+    const std::string nome = "março de 2017/declaração \"nº 1\" 'retificada' \\ ação.txt";
+    Copiar(PastaProjeto() / "tests/windows/dados/gim-com-rejeicoes.txt", nome);
+    const auto execucao = Executar({nome, "--relatorios", "relatórios"});
+    EXPECT_EQ(execucao.resultado, 1) << execucao.erros;
+    EXPECT_THAT(execucao.Coluna("Arquivo"), ElementsAre(nome));
+    const std::string relatorio = "relatórios/declaração \"nº 1\" 'retificada' \\ ação.critica.txt";
+    EXPECT_THAT(execucao.Coluna("Relatorio"), ElementsAre(relatorio));
+    EXPECT_THAT(Cp1252ParaUtf8(LerArquivo(pasta_ / relatorio)), HasSubstr("Arquivo analisado: " + nome + "\r\n"));
+}
+
 TEST_F(MorvantaTest, RelatorioQueNaoSeGravaEhDito) {
     Copiar(PastaProjeto() / "examples/gim-mensal-201705.txt", "exemplo.txt");
     // A folder where the report file should go.

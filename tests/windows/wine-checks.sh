@@ -171,11 +171,15 @@ case $check in
   morvanta)
     # $@ declarations, critiqued in one batch by morvanta and morvanta.exe: the same exit status, table (the
     # report paths each program joins with its system's separator) and JSON, and the same report bytes.
+    # The last one also under a name with blanks, accents and quotes, passed on to each critique's process.
+    odd="entrada/declaração 'de março' nº 2.txt"
     inputs=()
     for declaration in "$@"; do inputs+=("entrada/$(basename "$declaration")"); done
+    inputs+=("$odd")
     for side in linux windows; do
       mkdir -p "$work/$side/entrada" "$work/$side-tmp"
       cp "$@" "$work/$side/entrada/"
+      cp "${@: -1}" "$work/$side/$odd"
     done
     for format in tabela json; do
       options=(--relatorios "relatorios-$format" -j 2)
