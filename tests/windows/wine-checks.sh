@@ -193,7 +193,10 @@ case $check in
       windows_result=$?
       set -e
       [ "$linux_result" -eq "$windows_result" ] || fail "$format: saída Linux $linux_result, Windows $windows_result"
-      diff "$work/linux.$format" <(tr -d '\r' <"$work/windows.$format" | sed 's|\\\\|/|g; s|\\|/|g') >&2 ||
+      # A backslash of a path is one character in the table, an escaped pair in JSON.
+      separator='\\'
+      [ "$format" = tabela ] || separator='\\\\'
+      diff "$work/linux.$format" <(tr -d '\r' <"$work/windows.$format" | sed "s|$separator|/|g") >&2 ||
         fail "$format: saídas diferentes"
       diff "$work/linux.err" <(tr -d '\r' <"$work/windows.err") >&2 || fail "$format: mensagens diferentes"
       for report in "$work/linux/relatorios-$format"/*; do
@@ -201,7 +204,7 @@ case $check in
       done
     done
     [ -z "$(ls -A "$work/linux-tmp")" ] || fail "restos na pasta temporária: $(ls -A "$work/linux-tmp")"
-    echo "saída $linux_result; $# declarações com a mesma tabela, o mesmo JSON e os mesmos relatórios"
+    echo "saída $linux_result; ${#inputs[@]} declarações com a mesma tabela, o mesmo JSON e os mesmos relatórios"
     ;;
   *)
     fail "verificação desconhecida: $check"
