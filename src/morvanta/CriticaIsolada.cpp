@@ -5,6 +5,7 @@
 #include "critique/ExecutorCritica.h"
 #include "morvanta/PlataformaIsolada.h"
 #include "platform/Cp1252.h"
+#include "platform/Plataforma.h"
 
 namespace zq::morvanta {
 namespace {
@@ -39,21 +40,38 @@ ResumoCritica Resumo(const std::string& entrada, const std::optional<std::string
 
 }  // namespace
 
-int ExecutarCriticaIsolada(const std::string& entrada, const std::filesystem::path& pasta, FormatoSaida formato,
-                           const std::optional<std::string>& relatorio) {
-    const ArquivosCriticaIsolada arquivos(pasta);
+std::vector<std::string> PedidoCriticaIsolada::Argumentos() const {
+    std::vector<std::string> argumentos{kComandoCriticaIsolada, entrada, CaminhoCp1252(pasta),
+                                        formato == FormatoSaida::Json ? "json" : "tabela", versao};
+    if (relatorio) argumentos.push_back(*relatorio);
+    return argumentos;
+}
+
+std::optional<PedidoCriticaIsolada> PedidoCriticaIsolada::DosArgumentos(const std::vector<std::string>& argumentos) {
+    if (argumentos.size() != 5 && argumentos.size() != 6) return std::nullopt;
+    if (argumentos[0] != kComandoCriticaIsolada) return std::nullopt;
+    return PedidoCriticaIsolada{
+        .entrada = argumentos[1],
+        .pasta = CaminhoNativo(argumentos[2]),
+        .formato = argumentos[3] == "json" ? FormatoSaida::Json : FormatoSaida::Tabela,
+        .versao = argumentos[4],
+        .relatorio = argumentos.size() == 6 ? std::optional(argumentos[5]) : std::nullopt};
+}
+
+int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido) {
+    const auto& entrada = pedido.entrada;
+    const auto& relatorio = pedido.relatorio;
+    const ArquivosCriticaIsolada arquivos(pedido.pasta);
     std::filesystem::create_directories(arquivos.temporaria);
     PlataformaIsolada plataforma(PlataformaAtual(), arquivos.temporaria);
     DefinirPlataforma(&plataforma);
 
-    const ChamadorCritica chamador{
-        .versaoBiblioteca = plataforma.VersaoDoArquivo(plataforma.CaminhoProgramaEmExecucao()).value_or(""),
-        .programaHost = std::nullopt};
+    const ChamadorCritica chamador{.versaoBiblioteca = pedido.versao, .programaHost = std::nullopt};
     MensagensCritica mensagens;
     const CriticaConcluida concluida = CriticarArquivo(entrada, relatorio, mensagens, chamador);
     DefinirPlataforma(nullptr);
 
-    Gravar(arquivos.linha, LinhaSaida(Resumo(entrada, relatorio, concluida, mensagens), formato));
+    Gravar(arquivos.linha, LinhaSaida(Resumo(entrada, relatorio, concluida, mensagens), pedido.formato));
     if (concluida.resultado == ResultadoCritica::ParametroInvalido) {
         Gravar(arquivos.motivo, "Arquivo inexistente.");
     } else if (!concluida.falhaRelatorio.empty()) {

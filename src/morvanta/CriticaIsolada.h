@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "morvanta/ResumoCritica.h"
 
@@ -25,9 +26,21 @@ struct ArquivosCriticaIsolada {
 // The child's exit code beyond the critique's result (0, 1 or 2): critiqued, but the report not written.
 inline constexpr int kRelatorioNaoGravado = 3;
 
-// Critiques `entrada` (CP1252) with the reference package beside this program, writes the report to
-// `relatorio` when given and leaves the line and the reason in `pasta`. Returns the child's exit code.
-int ExecutarCriticaIsolada(const std::string& entrada, const std::filesystem::path& pasta, FormatoSaida formato,
-                           const std::optional<std::string>& relatorio);
+// What the batch hands each child; texts are CP1252.
+struct PedidoCriticaIsolada {
+    std::string entrada;
+    std::filesystem::path pasta;  // the child's work folder
+    FormatoSaida formato = FormatoSaida::Tabela;
+    std::string versao;  // of this program, read once by the batch: the report names it
+    std::optional<std::string> relatorio;
+
+    // The child's arguments after the program's name, and back.
+    std::vector<std::string> Argumentos() const;
+    static std::optional<PedidoCriticaIsolada> DosArgumentos(const std::vector<std::string>& argumentos);
+};
+
+// Critiques the input with the reference package beside this program, writes the report when asked and leaves
+// the line and the reason in the work folder. Returns the child's exit code.
+int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido);
 
 }  // namespace zq::morvanta

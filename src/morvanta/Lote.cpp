@@ -16,13 +16,11 @@ std::string LerTexto(const std::filesystem::path& arquivo) {
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
 }
 
-std::string NomeDoFormato(FormatoSaida formato) { return formato == FormatoSaida::Json ? "json" : "tabela"; }
-
 }  // namespace
 
-Lote::Lote(std::filesystem::path programa, std::filesystem::path trabalho, OpcoesLote opcoes, std::ostream& saida,
-           std::ostream& erros, std::function<bool()> interrompido)
-    : programa_(std::move(programa)),
+Lote::Lote(ProcessosFilhos::Principal critica, std::filesystem::path trabalho, OpcoesLote opcoes,
+           std::ostream& saida, std::ostream& erros, std::function<bool()> interrompido)
+    : critica_(std::move(critica)),
       trabalho_(std::move(trabalho)),
       opcoes_(std::move(opcoes)),
       saida_(saida),
@@ -70,10 +68,12 @@ std::filesystem::path Lote::PastaDa(std::size_t indice) const { return trabalho_
 void Lote::Iniciar(std::size_t indice) {
     const Declaracao& declaracao = declaracoes_[indice];
     if (!declaracao.entrada.motivo.empty()) return NaoCriticada(indice, declaracao.entrada.motivo);
-    std::vector<std::string> argumentos{kComandoCriticaIsolada, declaracao.entrada.caminho,
-                                        CaminhoCp1252(PastaDa(indice)), NomeDoFormato(opcoes_.formato)};
-    if (declaracao.relatorio) argumentos.push_back(*declaracao.relatorio);
-    if (!processos_.Iniciar(indice, programa_, argumentos)) {
+    const PedidoCriticaIsolada pedido{.entrada = declaracao.entrada.caminho,
+                                      .pasta = PastaDa(indice),
+                                      .formato = opcoes_.formato,
+                                      .versao = opcoes_.versao,
+                                      .relatorio = declaracao.relatorio};
+    if (!processos_.Iniciar(indice, pedido.Argumentos(), critica_)) {
         NaoCriticada(indice, "Não foi possível iniciar o processo da crítica.");
     }
 }

@@ -18,6 +18,7 @@ namespace zq::morvanta {
 
 struct OpcoesLote {
     std::optional<std::string> pastaRelatorios;  // CP1252, existing
+    std::string versao;  // of this program, for the reports
     FormatoSaida formato = FormatoSaida::Tabela;
     int processos = 1;
     bool progresso = false;
@@ -28,9 +29,9 @@ enum class SaidaLote { SemRejeicao = 0, ComRejeicoes = 1, EntradaNaoCriticada = 
 
 class Lote {
 public:
-    // `programa` is this program, started again for each declaration; `trabalho` a folder of the batch's own;
-    // `interrompido` is asked between two ends of a critique.
-    Lote(std::filesystem::path programa, std::filesystem::path trabalho, OpcoesLote opcoes, std::ostream& saida,
+    // `critica` is this program's work on the arguments of one declaration's critique, run in a process of its
+    // own; `trabalho` a folder of the batch's own; `interrompido` is asked between two ends of a critique.
+    Lote(ProcessosFilhos::Principal critica, std::filesystem::path trabalho, OpcoesLote opcoes, std::ostream& saida,
          std::ostream& erros, std::function<bool()> interrompido);
 
     SaidaLote Executar(const std::vector<EntradaLote>& entradas);
@@ -51,7 +52,7 @@ private:
     void EscreverProntas();
     std::filesystem::path PastaDa(std::size_t indice) const;
 
-    std::filesystem::path programa_;
+    ProcessosFilhos::Principal critica_;
     std::filesystem::path trabalho_;
     OpcoesLote opcoes_;
     std::ostream& saida_;

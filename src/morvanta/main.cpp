@@ -42,27 +42,27 @@ void CriarPastaRelatorios(const std::string& pasta) {
     }
 }
 
+// The critique of one declaration, in a process of its own started by the batch.
+int CriticaIsolada(const std::vector<std::string>& argumentos) {
+    const auto pedido = PedidoCriticaIsolada::DosArgumentos(argumentos);
+    return pedido ? ExecutarCriticaIsolada(*pedido) : kUsoIncorreto;
+}
+
 int Criticar(const ArgumentosCriticar& argumentos) {
     if (argumentos.pastaRelatorios) CriarPastaRelatorios(*argumentos.pastaRelatorios);
     // SIGINT and SIGTERM end the batch between two critiques, so that the work folder goes with it.
     std::signal(SIGINT, AoReceberSinal);
     std::signal(SIGTERM, AoReceberSinal);
     const PastaTrabalho trabalho(PlataformaAtual().PastaTemporaria(), "morvanta");
-    Lote lote(PlataformaAtual().CaminhoProgramaEmExecucao(), trabalho.Caminho(),
+    const auto programa = PlataformaAtual().CaminhoProgramaEmExecucao();
+    Lote lote(CriticaIsolada, trabalho.Caminho(),
               {.pastaRelatorios = argumentos.pastaRelatorios,
+               .versao = PlataformaAtual().VersaoDoArquivo(programa).value_or(""),
                .formato = argumentos.formato,
                .processos = Processos(argumentos.processos),
                .progresso = ErroPadraoEhTerminal()},
               std::cout, std::cerr, [] { return sinalRecebido != 0; });
     return static_cast<int>(lote.Executar(ExpandirEntradas(argumentos.entradas)));
-}
-
-// morvanta --critica-isolada ENTRADA PASTA FORMATO [RELATORIO], started by the batch.
-int CriticaIsolada(const std::vector<std::string>& argumentos) {
-    if (argumentos.size() != 4 && argumentos.size() != 5) return kUsoIncorreto;
-    const auto formato = argumentos[3] == "json" ? FormatoSaida::Json : FormatoSaida::Tabela;
-    const auto relatorio = argumentos.size() == 5 ? std::optional(argumentos[4]) : std::nullopt;
-    return ExecutarCriticaIsolada(argumentos[1], CaminhoNativo(argumentos[2]), formato, relatorio);
 }
 
 }  // namespace

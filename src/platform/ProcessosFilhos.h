@@ -1,8 +1,8 @@
 #pragma once
-// Programs started by this one that run side by side and are waited for in the order they end.
+// Copies of this program that run side by side and are waited for in the order they end.
 
 #include <cstddef>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +22,14 @@ public:
     ProcessosFilhos(const ProcessosFilhos&) = delete;
     ProcessosFilhos& operator=(const ProcessosFilhos&) = delete;
 
-    // Starts `programa` with `argumentos`, each reaching it as one argument whatever blanks or quotes it holds.
-    // Texts are CP1252. False when it could not be started.
-    bool Iniciar(std::size_t chave, const std::filesystem::path& programa, const std::vector<std::string>& argumentos);
+    // The program's work for the arguments after its name (CP1252); its result is the exit code.
+    using Principal = std::function<int(const std::vector<std::string>& argumentos)>;
+
+    // Runs this program again on `argumentos`, in a process of its own. Where the system can copy the running
+    // process (POSIX) the copy runs `principal` at once, sparing the load of a new program; elsewhere the new
+    // program gets the arguments, each whole whatever blanks or quotes it holds, and its main must hand them to
+    // the same `principal`. False when the process could not be started.
+    bool Iniciar(std::size_t chave, const std::vector<std::string>& argumentos, const Principal& principal);
     std::size_t EmExecucao() const;
     // Blocks until one of the running programs ends. Only while EmExecucao() > 0.
     Fim AguardarUm();

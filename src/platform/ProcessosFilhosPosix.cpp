@@ -1,18 +1,26 @@
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <map>
 #include <stdexcept>
 
-#include "platform/Cp1252.h"
-#include "platform/Plataforma.h"
 #include "platform/ProcessosFilhos.h"
 
-extern char** environ;
-
 namespace zq {
+namespace {
+
+// The copy starts with the signals of a fresh process, whatever the caller handles or blocks.
+void SinaisPadrao() {
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) std::signal(sinal, SIG_DFL);
+    sigset_t nenhum;
+    sigemptyset(&nenhum);
+    sigprocmask(SIG_SETMASK, &nenhum, nullptr);
+}
+
+}  // namespace
 
 struct ProcessosFilhos::Estado {
     std::map<pid_t, std::size_t> chaves;
@@ -29,15 +37,20 @@ ProcessosFilhos::~ProcessosFilhos() {
     }
 }
 
-bool ProcessosFilhos::Iniciar(std::size_t chave, const std::filesystem::path& programa,
-                              const std::vector<std::string>& argumentos) {
-    std::vector<std::string> textos{programa.string()};
-    for (const auto& argumento : argumentos) textos.push_back(Cp1252ParaUtf8(argumento));
-    std::vector<char*> argv;
-    for (auto& texto : textos) argv.push_back(texto.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+bool ProcessosFilhos::Iniciar(std::size_t chave, const std::vector<std::string>& argumentos,
+                              const Principal& principal) {
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        // The copy never returns into the caller's code, nor runs its destructors or flushes its buffers.
+        int codigo = 1;
+        try {
+            SinaisPadrao();
+            codigo = principal(argumentos);
+        } catch (...) {
+        }
+        _exit(codigo);
+    }
     estado_->chaves[pid] = chave;
     return true;
 }

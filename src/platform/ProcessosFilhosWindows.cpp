@@ -43,11 +43,10 @@ ProcessosFilhos::~ProcessosFilhos() {
     }
 }
 
-bool ProcessosFilhos::Iniciar(std::size_t chave, const std::filesystem::path& programa,
-                              const std::vector<std::string>& argumentos) {
+bool ProcessosFilhos::Iniciar(std::size_t chave, const std::vector<std::string>& argumentos, const Principal&) {
     // A wait takes at most this many programs at once.
     if (estado_->processos.size() >= MAXIMUM_WAIT_OBJECTS) return false;
-    const std::string nomePrograma = CaminhoCp1252(programa);
+    const std::string nomePrograma = CaminhoCp1252(PlataformaAtual().CaminhoProgramaEmExecucao());
     std::string linha = ArgumentoCitado(nomePrograma);
     for (const auto& argumento : argumentos) linha += " " + ArgumentoCitado(argumento);
     STARTUPINFOA inicio{};
