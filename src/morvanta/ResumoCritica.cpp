@@ -8,20 +8,6 @@
 namespace zq::morvanta {
 namespace {
 
-// A CP1252 message as UTF-8 with each "\r\n" (or lone "\r") one "\n".
-std::string ComQuebrasDeLinha(const std::string& texto) {
-    std::string resultado;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] != '\r') {
-            resultado += texto[i];
-            continue;
-        }
-        resultado += '\n';
-        if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    }
-    return Cp1252ParaUtf8(resultado);
-}
-
 // A cell of the table: one line without tabs, no trailing blanks.
 std::string Celula(std::string texto) {
     for (char& c : texto) {
@@ -74,7 +60,7 @@ std::string Json(const ResumoCritica& resumo) {
     for (std::size_t i = 0; i < resumo.mensagens.size(); ++i) {
         const auto& mensagem = resumo.mensagens[i];
         json += std::string(i ? "," : "") + "{\"lista\":\"" + NomeDaLista(mensagem.lista) +
-                "\",\"texto\":" + TextoJson(ComQuebrasDeLinha(mensagem.texto)) + "}";
+                "\",\"texto\":" + TextoJson(MensagemParaTerminal(mensagem.texto)) + "}";
     }
     return json + "]}\n";
 }
