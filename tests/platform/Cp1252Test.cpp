@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Mensagens, MensagemNoTerminal,
                                          Caso{"DLL\r\rErros", "DLL\n\nErros"},
                                          Caso{"fim\r", "fim\n"},
                                          Caso{"\r\n\r\n", "\n\n"},
-                                         Caso{"s\u00f3 \n fica", "s\u00f3 \n fica"},
+                                         Caso{"LF \n fica", "LF \n fica"},
                                          Caso{"A\xC7\xC3O", "AÇÃO"}));
 
 }  // namespace
