@@ -1,5 +1,6 @@
 #include "morvanta/Progresso.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,7 +21,9 @@ void Progresso::Apagar() {
 }
 
 void Progresso::Mostrar() {
-    if (!ativo_) return;
+    // Nothing new since the line on the screen.
+    if (!ativo_ || (largura_ > 0 && mostradas_ == concluidas_)) return;
+    mostradas_ = concluidas_;
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count();
     const double megabytes = static_cast<double>(bytes_) / (1024.0 * 1024.0);
     char linha[128];
