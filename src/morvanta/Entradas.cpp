@@ -27,7 +27,8 @@ EntradaLote Arquivo(const std::string& caminho) {
         return {caminho, 0, errno == EACCES ? "Sem permissão para ler o arquivo." : "O arquivo não pode ser aberto."};
     }
     std::fclose(arquivo);
-    return {caminho, fs::file_size(nativo, erro), ""};
+    const auto tamanho = fs::file_size(nativo, erro);
+    return {caminho, erro ? 0 : tamanho, ""};
 }
 
 bool ExtensaoTxt(const fs::path& arquivo) { return Maiusculas(CaminhoCp1252(arquivo.extension())) == ".TXT"; }
