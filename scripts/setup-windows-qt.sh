@@ -41,7 +41,7 @@ build_module() {
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZQ_MINGW_STATIC_RUNTIME=OFF \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DBUILD_SHARED_LIBS=ON -DQT_USE_CCACHE=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
     "$@" >"$cache/build/$package.configure.log" 2>&1 \
     || { tail -40 "$cache/build/$package.configure.log"; exit 1; }
   cmake --build "$build" -j "$(nproc)" >"$cache/build/$package.build.log" 2>&1 \
