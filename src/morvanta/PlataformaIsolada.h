@@ -23,6 +23,10 @@ public:
     std::optional<std::filesystem::path> CaminhoRegistrado(const std::string& executavel) const override {
         return sistema_.CaminhoRegistrado(executavel);
     }
+    std::filesystem::path PastaConfiguracoesUsuario() const override { return sistema_.PastaConfiguracoesUsuario(); }
+    bool PastaDeProgramasInstalados(const std::filesystem::path& pasta) const override {
+        return sistema_.PastaDeProgramasInstalados(pasta);
+    }
 
 private:
     Plataforma& sistema_;
