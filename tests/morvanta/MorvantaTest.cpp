@@ -342,6 +342,7 @@ TEST_F(MorvantaTest, RelatorioQueNaoSeGravaEhDito) {
 }
 
 struct CasoUso {
+    const char* nome;
     std::vector<std::string> argumentos;
     std::string motivo;
 };
@@ -358,15 +359,20 @@ TEST_P(UsoIncorretoTest, SaiComDoisEOUso) {
 
 INSTANTIATE_TEST_SUITE_P(
     Argumentos, UsoIncorretoTest,
-    testing::Values(CasoUso{{}, "falta o comando"}, CasoUso{{"verificar", "a.txt"}, "comando desconhecido: verificar"},
-                    CasoUso{{"criticar"}, "falta ENTRADA"}, CasoUso{{"criticar", "--json"}, "falta ENTRADA"},
-                    CasoUso{{"criticar", "a.txt", "-j", "0"}, "número de processos inválido: '0'"},
-                    CasoUso{{"criticar", "a.txt", "-j", "65"}, "número de processos inválido: '65'"},
-                    CasoUso{{"criticar", "a.txt", "-j", "-1"}, "número de processos inválido: '-1'"},
-                    CasoUso{{"criticar", "a.txt", "-jx"}, "número de processos inválido: 'x'"},
-                    CasoUso{{"criticar", "a.txt", "-j"}, "falta o valor de -j"},
-                    CasoUso{{"criticar", "a.txt", "--relatorios"}, "falta o valor de --relatorios"},
-                    CasoUso{{"criticar", "a.txt", "--xml"}, "opção desconhecida: --xml"}));
+    testing::Values(CasoUso{"SemComando", {}, "falta o comando"},
+                    CasoUso{"ComandoDesconhecido", {"verificar", "a.txt"}, "comando desconhecido: verificar"},
+                    CasoUso{"SemEntrada", {"criticar"}, "falta ENTRADA"},
+                    CasoUso{"SoOpcoes", {"criticar", "--json"}, "falta ENTRADA"},
+                    CasoUso{"ZeroProcessos", {"criticar", "a.txt", "-j", "0"}, "número de processos inválido: '0'"},
+                    CasoUso{"ProcessosDemais", {"criticar", "a.txt", "-j", "65"}, "número de processos inválido: '65'"},
+                    CasoUso{"ProcessosNegativos", {"criticar", "a.txt", "-j", "-1"},
+                            "número de processos inválido: '-1'"},
+                    CasoUso{"ProcessosNaoNumericos", {"criticar", "a.txt", "-jx"}, "número de processos inválido: 'x'"},
+                    CasoUso{"JSemValor", {"criticar", "a.txt", "-j"}, "falta o valor de -j"},
+                    CasoUso{"RelatoriosSemPasta", {"criticar", "a.txt", "--relatorios"},
+                            "falta o valor de --relatorios"},
+                    CasoUso{"OpcaoDesconhecida", {"criticar", "a.txt", "--xml"}, "opção desconhecida: --xml"}),
+    [](const testing::TestParamInfo<CasoUso>& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 }  // namespace zq::teste
