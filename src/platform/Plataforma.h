@@ -27,6 +27,12 @@ public:
     // Where a program is installed, by its executable's name ("ValidadorSintegra2018.exe"): the default
     // value of its App Paths key in the registry; nothing when it is not registered.
     virtual std::optional<std::filesystem::path> CaminhoRegistrado(const std::string& executavel) const = 0;
+
+    // The folder of the user's own application settings (%APPDATA%, $XDG_CONFIG_HOME); empty when there is none.
+    virtual std::filesystem::path PastaConfiguracoesUsuario() const = 0;
+    // Whether the folder holds programs installed for every user (Program Files, /usr): a running program
+    // writes nothing there, even when the user could.
+    virtual bool PastaDeProgramasInstalados(const std::filesystem::path& pasta) const = 0;
 };
 
 // The platform of this build; tests may put a fake in its place.
@@ -36,6 +42,12 @@ void DefinirPlataforma(Plataforma* plataforma);  // nullptr restores the real on
 // CP1252 paths (what the host passes) to the file system's own form and back.
 std::filesystem::path CaminhoNativo(const std::string& caminhoCp1252);
 std::string CaminhoCp1252(const std::filesystem::path& caminho);
+
+// A command-line argument as CP1252: POSIX terminals pass UTF-8, the Windows C runtime its ANSI code page.
+std::string ArgumentoCp1252(const char* argumento);
+
+// Whether standard error is a terminal a person watches (a progress line then makes sense).
+bool ErroPadraoEhTerminal();
 
 // std::fopen for a path of any system (the C library takes only narrow names).
 std::FILE* AbrirArquivoC(const std::filesystem::path& arquivo, const char* modo);
