@@ -23,8 +23,6 @@
 #include "record-model/arquivos/Arquivos.h"
 #include "record-model/arquivos/Interacao.h"
 #include "record-model/comum/Periodos.h"
-#include "selection/transmissao/ArquivoGimAtf.h"
-#include "selection/varredura/DataHoraArquivo.h"
 
 namespace zq::janela {
 namespace {
@@ -443,8 +441,7 @@ void TAbaGeracao::Salvar() {
             }
         } restaurar{btnSalvar_, animacao_};
         const std::string prefixo = tipo_ == TTipoDeclaracao::Gim ? "Gim" : "DA";
-        saida = pasta + NomeArquivoColetoria(prefixo, static_cast<int>(quantidade), AgoraLocal());
-        nucleo_.Dm.GerarArquivoColetoria(saida, ParaNucleo(VersaoDoPrograma()));
+        saida = nucleo_.Dm.GerarArquivoColetoriaNaPasta(pasta, prefixo, ParaNucleo(VersaoDoPrograma()));
     }
     TCaixas::Programa().Simples(QStringLiteral("Arquivo de declarações gerado com sucesso!\n     Tipo: Entrega via XAR "
                                                "Virtual\n     Nome: '%1'")
