@@ -197,15 +197,26 @@ ResultadoCritica ExecutarCritica(const std::string& arquivo, const std::string& 
     if (mensagens.ListaRejeicoes.empty()) PassagemCritica(contexto).Executar(entrada);
 
     const auto notasSem54 = contexto.registros54Lidos > 0 ? std::optional(contexto.notasSem54) : std::nullopt;
-    GravarSemFalhar([&] { GravarRelatorio(relatorio, contexto.cabecalho, mensagens, notasSem54); });
-
-    if (!mensagens.ListaRejeicoes.empty()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rOcorreram erros na validação dos registros Tipo '88'!");
-    } else if (!mensagens.Vazias()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rRegistros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!");
+    // A report that cannot be written is said in the one box, and no editor opens on it.
+    std::string falhaRelatorio;
+    try {
+        GravarRelatorio(relatorio, contexto.cabecalho, mensagens, notasSem54);
+    } catch (const EGravacaoRelatorio& falha) {
+        falhaRelatorio = falha.what();
+    } catch (...) {
+        falhaRelatorio = ErroGravacaoRelatorio(relatorio, std::make_error_code(std::errc::io_error)).what();
     }
+
+    std::string caixa;
+    if (!mensagens.ListaRejeicoes.empty()) {
+        caixa = "Ocorreram erros na validação dos registros Tipo '88'!";
+    } else if (!mensagens.Vazias()) {
+        caixa = "Registros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!";
+    }
+    if (!falhaRelatorio.empty()) caixa += (caixa.empty() ? "" : "\r\r") + falhaRelatorio;
+    if (!caixa.empty()) plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\r" + caixa);
     if (!mensagens.Vazias()) {
-        plataforma.AbrirDocumento("notepad.exe", relatorio);
+        if (falhaRelatorio.empty()) plataforma.AbrirDocumento("notepad.exe", relatorio);
         std::error_code erro;
         if (std::filesystem::exists(ArquivoTemporario(), erro)) {
             plataforma.AbrirDocumento("notepad.exe", ArquivoTemporario());
