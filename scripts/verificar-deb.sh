@@ -25,7 +25,15 @@ dpkg-deb -f "$deb" Package Version Architecture Depends
 falhou() { echo "FALHOU: $*" >&2; exit 1; }
 
 echo "== lintian"
-lintian --fail-on error --no-tag-display-limit "$deb" || falhou "lintian encontrou erros"
+lintian --fail-on error --tag-display-limit 0 "$deb" || falhou "lintian encontrou erros"
+
+# An ordinary user with a home of its own; the example media copied where that user may read them.
+usuario=nobody
+casa=$(mktemp -d)
+# A failed check leaves neither the package nor the user's folder behind.
+trap '$sudo_cmd rm -rf "$casa"; ! dpkg-query -W validador-xra-zq >/dev/null 2>&1 || $sudo_cmd apt-get purge -y -qq validador-xra-zq >/dev/null' EXIT
+cp -r examples/midias "$casa/midias"
+$sudo_cmd chown -R "$usuario:" "$casa"
 
 echo "== apt-get install"
 export DEBIAN_FRONTEND=noninteractive
@@ -35,12 +43,6 @@ instalados=$(dpkg -L validador-xra-zq)
 echo "== desktop-file-validate"
 desktop-file-validate /usr/share/applications/validador-xra-zq.desktop || falhou "entrada de menu inválida"
 
-# An ordinary user with a home of its own; the example media copied where that user may read them.
-usuario=nobody
-casa=$(mktemp -d)
-trap '$sudo_cmd rm -rf "$casa"' EXIT
-cp -r examples/midias "$casa/midias"
-$sudo_cmd chown -R "$usuario:" "$casa"
 como_usuario() {
   $sudo_cmd env -i PATH=/usr/bin:/bin HOME="$casa" TMPDIR="$casa" ZQ_HOJE=2018-06-15 \
     setpriv --reuid="$usuario" --regid="$(id -g "$usuario")" --clear-groups -- "$@"

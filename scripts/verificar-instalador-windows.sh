@@ -4,12 +4,13 @@
 # the installed xrazq.exe answers --versao and scans the example media (its settings going to the user's
 # profile); installing the same version again, and this version over an older one, replace it in place; the
 # uninstaller leaves no installed file and no entry, and keeps the user's settings.
-# Usage: scripts/verificar-instalador-windows.sh PASTA-DO-PROGRAMA INSTALADOR.exe VERSAO
+# Usage: scripts/verificar-instalador-windows.sh   (builds the setup first, with scripts/instalador-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pasta=$(realpath "$1")
-instalador=$(realpath "$2")
-versao=$3
+instalador=$(realpath "$(scripts/instalador-windows.sh)")
+pasta=$(realpath build/windows/ValidadorXraZQ)
+icone=$(realpath build/windows/packaging/windows/instalador/ValidadorXraZQ.ico)
+versao=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 
 falhou() { echo "FALHOU: $*" >&2; exit 1; }
 
@@ -37,6 +38,7 @@ conferir_instalacao() {
   while IFS= read -r arquivo; do
     cmp -s "$pasta/$arquivo" "$instalado/$arquivo" || falhou "arquivo não instalado: $arquivo"
   done < <(arquivos_do_programa)
+  [ -f "$instalado/ValidadorXraZQ.ico" ] || falhou "sem o ícone do programa"
   [ -f "$atalho" ] || falhou "sem atalho no menu Iniciar"
   [ "$(valor DisplayVersion)" = "$esperada" ] || falhou "versão no registro: '$(valor DisplayVersion)', esperada $esperada"
   [ "$(valor DisplayName)" = "Validador XAR-ZQ" ] || falhou "nome no registro: '$(valor DisplayName)'"
@@ -50,7 +52,7 @@ cp -r "$pasta" "$antiga"
 echo "arquivo da versão antiga" > "$antiga/obsoleto.txt"
 cmake -D pasta="$antiga" -D instalar="$trabalho/antiga-arquivos.nsh" -D remover="$trabalho/antiga-remocao.nsh" \
   -P packaging/windows/instalador/ListaArquivos.cmake
-makensis -V2 -DVERSAO=0.9.0.0 -DARQUIVOS="$trabalho/antiga-arquivos.nsh" -DREMOCAO="$trabalho/antiga-remocao.nsh" \
+makensis -V2 -DVERSAO=0.9.0.0 -DICONE="$icone" -DARQUIVOS="$trabalho/antiga-arquivos.nsh" -DREMOCAO="$trabalho/antiga-remocao.nsh" \
   -DSAIDA="$trabalho/antiga-instalacao.exe" packaging/windows/instalador/ValidadorXraZQ.nsi >/dev/null
 instalar "$trabalho/antiga-instalacao.exe"
 [ "$(valor DisplayVersion)" = 0.9.0.0 ] || falhou "a versão antiga não se registrou"

@@ -45,6 +45,12 @@ void DefinirPlataforma(Plataforma* plataforma);  // nullptr restores the real on
 std::filesystem::path CaminhoNativo(const std::string& caminhoCp1252);
 std::string CaminhoCp1252(const std::filesystem::path& caminho);
 
+// A command-line argument as CP1252: POSIX terminals pass UTF-8, the Windows C runtime its ANSI code page.
+std::string ArgumentoCp1252(const char* argumento);
+
+// Whether standard error is a terminal a person watches (a progress line then makes sense).
+bool ErroPadraoEhTerminal();
+
 // std::fopen for a path of any system (the C library takes only narrow names).
 std::FILE* AbrirArquivoC(const std::filesystem::path& arquivo, const char* modo);
 

@@ -115,4 +115,9 @@ Plataforma& PlataformaDoSistema() {
     return plataforma;
 }
 
+// The terminal speaks UTF-8.
+std::string ArgumentoCp1252(const char* argumento) { return Utf8ParaCp1252(argumento); }
+
+bool ErroPadraoEhTerminal() { return isatty(STDERR_FILENO) == 1; }
+
 }  // namespace zq

@@ -154,4 +154,12 @@ Plataforma& PlataformaDoSistema() {
     return plataforma;
 }
 
+// The C runtime hands the command line over in the ANSI code page (1252).
+std::string ArgumentoCp1252(const char* argumento) { return argumento; }
+
+bool ErroPadraoEhTerminal() {
+    DWORD modo = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo) != 0;
+}
+
 }  // namespace zq

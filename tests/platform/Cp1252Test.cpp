@@ -34,5 +34,17 @@ TEST(Cp1252, Utf8InvalidoMantemOsBytes) {
     EXPECT_EQ(Utf8ParaCp1252("\xC3x"), "\xC3x");
 }
 
+class MensagemNoTerminal : public testing::TestWithParam<Caso> {};
+
+TEST_P(MensagemNoTerminal, QuebrasDeLinhaViramUmaSo) { EXPECT_EQ(MensagemParaTerminal(GetParam().cp1252), GetParam().utf8); }
+
+INSTANTIATE_TEST_SUITE_P(Mensagens, MensagemNoTerminal,
+                         testing::Values(Caso{"linha 1\r\n  linha 2", "linha 1\n  linha 2"},
+                                         Caso{"DLL\r\rErros", "DLL\n\nErros"},
+                                         Caso{"fim\r", "fim\n"},
+                                         Caso{"\r\n\r\n", "\n\n"},
+                                         Caso{"LF \n fica", "LF \n fica"},
+                                         Caso{"A\xC7\xC3O", "AÇÃO"}));
+
 }  // namespace
 }  // namespace zq

@@ -1,20 +1,23 @@
 ; The program's setup for Windows: per machine into Program Files, a Start-menu shortcut, an entry in
 ; "Programs and Features"; over an installed version it removes that one first (in place, settings kept).
-; makensis /DVERSAO=1.2.3.4 /DARQUIVOS=arquivos.nsh /DREMOCAO=remocao.nsh /DSAIDA=setup.exe ValidadorXraZQ.nsi
+; makensis -DVERSAO=1.2.3.4 -DICONE=ValidadorXraZQ.ico -DARQUIVOS=arquivos.nsh -DREMOCAO=remocao.nsh
+;          -DSAIDA=ValidadorXraZQ-1.2.3.4-instalacao.exe ValidadorXraZQ.nsi
+; (the lists of the program folder's files come from ListaArquivos.cmake)
 ; Silent: setup.exe /S [/D=C:\outra\pasta]; the uninstaller also takes /S.
 
 Unicode true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 
-!ifndef VERSAO | ARQUIVOS | REMOCAO | SAIDA
-  !error "Defina VERSAO, ARQUIVOS, REMOCAO e SAIDA."
+!ifndef VERSAO | ICONE | ARQUIVOS | REMOCAO | SAIDA
+  !error "Defina VERSAO, ICONE, ARQUIVOS, REMOCAO e SAIDA."
 !endif
 
 !define PRODUTO "Validador XAR-ZQ"
 !define EDITOR "Secretaria da Fazenda do Estado de ZQ"
 !define PROGRAMA "ValidadorXraZQ.exe"
 !define DESINSTALADOR "Desinstalar.exe"
+!define ICONE_INSTALADO "ValidadorXraZQ.ico"
 !define CHAVE_DESINSTALACAO "Software\Microsoft\Windows\CurrentVersion\Uninstall\ValidadorXraZQ"
 
 Name "${PRODUTO}"
@@ -35,6 +38,8 @@ VIAddVersionKey /LANG=1046 "FileVersion" "${VERSAO}"
 VIAddVersionKey /LANG=1046 "ProductVersion" "${VERSAO}"
 VIAddVersionKey /LANG=1046 "LegalCopyright" "${EDITOR}"
 
+!define MUI_ICON "${ICONE}"
+!define MUI_UNICON "${ICONE}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -59,13 +64,14 @@ Section "${PRODUTO}"
   ${EndIf}
 
   !include "${ARQUIVOS}"
+  File "/oname=${ICONE_INSTALADO}" "${ICONE}"
   WriteUninstaller "$INSTDIR\${DESINSTALADOR}"
-  CreateShortcut "$SMPROGRAMS\${PRODUTO}.lnk" "$INSTDIR\${PROGRAMA}" "" "$INSTDIR\${PROGRAMA}" 0
+  CreateShortcut "$SMPROGRAMS\${PRODUTO}.lnk" "$INSTDIR\${PROGRAMA}" "" "$INSTDIR\${ICONE_INSTALADO}" 0
 
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "DisplayName" "${PRODUTO}"
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "DisplayVersion" "${VERSAO}"
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "Publisher" "${EDITOR}"
-  WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "DisplayIcon" "$INSTDIR\${PROGRAMA},0"
+  WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "DisplayIcon" "$INSTDIR\${ICONE_INSTALADO}"
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "UninstallString" '"$INSTDIR\${DESINSTALADOR}"'
   WriteRegStr HKLM "${CHAVE_DESINSTALACAO}" "QuietUninstallString" '"$INSTDIR\${DESINSTALADOR}" /S'
@@ -77,6 +83,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUTO}.lnk"
   !include "${REMOCAO}"
+  Delete "$INSTDIR\${ICONE_INSTALADO}"
   Delete "$INSTDIR\${DESINSTALADOR}"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${CHAVE_DESINSTALACAO}"
