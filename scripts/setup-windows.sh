@@ -132,4 +132,4 @@ fi
 
 # What the checks compare with: the Linux host stand-in and library.
 cmake --preset default >/dev/null
-cmake --build --preset default --target ValidadorSintegra2018 ValidadorSintegraObsoleto Morvanta
+cmake --build --preset default --target ValidadorSintegra2018 ValidadorSintegraObsoleto Morvanta pacote_morvanta

@@ -180,15 +180,20 @@ DeclaranteCritica Declarante(const ContextoCritica& contexto) {
             .periodo = contexto.registro10.periodo};
 }
 
-// What the national validator's user sees after a call: one message box and the report in Notepad.
-void AvisarUsuario(Plataforma& plataforma, const MensagensCritica& mensagens, const std::filesystem::path& relatorio) {
+// What the national validator's user sees after a call: one message box and the report in Notepad. A report
+// that could not be written is said in that box, and no editor opens on it.
+void AvisarUsuario(Plataforma& plataforma, const MensagensCritica& mensagens, const std::filesystem::path& relatorio,
+                   const std::string& falhaRelatorio) {
+    std::string caixa;
     if (!mensagens.ListaRejeicoes.empty()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rOcorreram erros na validação dos registros Tipo '88'!");
+        caixa = "Ocorreram erros na validação dos registros Tipo '88'!";
     } else if (!mensagens.Vazias()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rRegistros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!");
+        caixa = "Registros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!";
     }
+    if (!falhaRelatorio.empty()) caixa += (caixa.empty() ? "" : "\r\r") + falhaRelatorio;
+    if (!caixa.empty()) plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\r" + caixa);
     if (!mensagens.Vazias()) {
-        plataforma.AbrirDocumento("notepad.exe", relatorio);
+        if (falhaRelatorio.empty()) plataforma.AbrirDocumento("notepad.exe", relatorio);
         std::error_code erro;
         if (std::filesystem::exists(ArquivoTemporario(), erro)) {
             plataforma.AbrirDocumento("notepad.exe", ArquivoTemporario());
@@ -243,7 +248,7 @@ ResultadoCritica ExecutarCritica(const std::string& arquivo, const std::string& 
         .programaHost = programaHost};
     const CriticaConcluida concluida = CriticarArquivo(arquivo, saida, mensagens, host);
     if (concluida.resultado != ResultadoCritica::ParametroInvalido) {
-        AvisarUsuario(plataforma, mensagens, CaminhoNativo(saida));
+        AvisarUsuario(plataforma, mensagens, CaminhoNativo(saida), concluida.falhaRelatorio);
     }
     return concluida.resultado;
 }

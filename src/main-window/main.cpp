@@ -10,6 +10,7 @@
 #include "main-window/InstanciaUnica.h"
 #include "main-window/InteracaoJanela.h"
 #include "main-window/RelatoriosJanela.h"
+#include "main-window/TraducoesQt.h"
 #include "selection/DmValidador.h"
 #include "selection/Mensagens.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     using namespace zq;
     using namespace zq::janela;
     QApplication aplicacao(argc, argv);
+    InstalarTraducoesQt(aplicacao);
     QApplication::setApplicationName(TCaixas::kTituloAplicacao);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.png")));
     QApplication::setDesktopFileName(QStringLiteral("validador-xra-zq"));

@@ -13,6 +13,7 @@ public:
 
     std::filesystem::path CaminhoProgramaEmExecucao() const override { return sistema_.CaminhoProgramaEmExecucao(); }
     std::filesystem::path PastaTemporaria() const override { return temporaria_; }
+    std::filesystem::path PastaDocumentos() const override { return sistema_.PastaDocumentos(); }
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const override {
         return sistema_.VersaoDoArquivo(arquivo);
     }

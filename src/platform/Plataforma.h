@@ -16,6 +16,8 @@ public:
     // Full path of the running executable (the host, for the critique library).
     virtual std::filesystem::path CaminhoProgramaEmExecucao() const = 0;
     virtual std::filesystem::path PastaTemporaria() const = 0;
+    // The user's Documents folder: where the program proposes to read and write the user's files.
+    virtual std::filesystem::path PastaDocumentos() const = 0;
     // The four-part file version ("5.2.0.9") of a binary, when it carries one.
     virtual std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const = 0;
 

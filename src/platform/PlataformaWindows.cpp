@@ -3,6 +3,7 @@
 // error instead, for unattended runs (under Wine in CI).
 
 #include <windows.h>
+#include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -75,6 +76,16 @@ public:
         const DWORD tamanho = GetTempPathA(sizeof pasta, pasta);
         if (tamanho == 0 || tamanho > MAX_PATH) return CaminhoNativo("C:\\Windows\\Temp");
         return CaminhoNativo(std::string(pasta, tamanho));
+    }
+
+    std::filesystem::path PastaDocumentos() const override {
+        PWSTR pasta = nullptr;
+        std::filesystem::path documentos;
+        if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &pasta)) && pasta != nullptr) {
+            documentos = std::filesystem::path(std::wstring(pasta));
+        }
+        CoTaskMemFree(pasta);
+        return documentos.empty() ? PastaTemporaria() : documentos;
     }
 
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const override {

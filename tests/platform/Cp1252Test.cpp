@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -22,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Textos, Cp1252Conversao,
                                          Caso{"REJEI\xC7\xC3O", "REJEIÇÃO"},
                                          Caso{"ADVERT\xCANCIA", "ADVERTÊNCIA"},
                                          Caso{"\x80 \x93x\x94", "€ “x”"},
-                                         Caso{std::string("a\0b", 3), std::string("a\0b", 3)}));
+                                         Caso{std::string("a\0b", 3), std::string("a\0b", 3)}),
+                         zq::teste::NomePor(&Caso::utf8));
 
 TEST(Cp1252, CaracterForaDaPaginaViraInterrogacao) { EXPECT_EQ(Utf8ParaCp1252("a→b"), "a?b"); }
 
