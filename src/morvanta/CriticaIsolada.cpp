@@ -42,20 +42,22 @@ ResumoCritica Resumo(const std::string& entrada, const std::optional<std::string
 
 std::vector<std::string> PedidoCriticaIsolada::Argumentos() const {
     std::vector<std::string> argumentos{kComandoCriticaIsolada, entrada, CaminhoCp1252(pasta),
-                                        formato == FormatoSaida::Json ? "json" : "tabela", versao};
+                                        formato == FormatoSaida::Json ? "json" : "tabela", versao,
+                                        banco.value_or("")};
     if (relatorio) argumentos.push_back(*relatorio);
     return argumentos;
 }
 
 std::optional<PedidoCriticaIsolada> PedidoCriticaIsolada::DosArgumentos(const std::vector<std::string>& argumentos) {
-    if (argumentos.size() != 5 && argumentos.size() != 6) return std::nullopt;
+    if (argumentos.size() != 6 && argumentos.size() != 7) return std::nullopt;
     if (argumentos[0] != kComandoCriticaIsolada) return std::nullopt;
     return PedidoCriticaIsolada{
         .entrada = argumentos[1],
         .pasta = CaminhoNativo(argumentos[2]),
         .formato = argumentos[3] == "json" ? FormatoSaida::Json : FormatoSaida::Tabela,
         .versao = argumentos[4],
-        .relatorio = argumentos.size() == 6 ? std::optional(argumentos[5]) : std::nullopt};
+        .banco = argumentos[5].empty() ? std::nullopt : std::optional(argumentos[5]),
+        .relatorio = argumentos.size() == 7 ? std::optional(argumentos[6]) : std::nullopt};
 }
 
 int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido) {
@@ -66,7 +68,10 @@ int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido) {
     PlataformaIsolada plataforma(PlataformaAtual(), arquivos.temporaria);
     DefinirPlataforma(&plataforma);
 
-    const ChamadorCritica chamador{.versaoBiblioteca = pedido.versao, .programaHost = std::nullopt};
+    const ChamadorCritica chamador{
+        .versaoBiblioteca = pedido.versao,
+        .programaHost = std::nullopt,
+        .bancoDesempacotado = pedido.banco ? std::optional(CaminhoNativo(*pedido.banco)) : std::nullopt};
     MensagensCritica mensagens;
     const CriticaConcluida concluida = CriticarArquivo(entrada, relatorio, mensagens, chamador);
     DefinirPlataforma(nullptr);

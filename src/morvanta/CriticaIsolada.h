@@ -32,6 +32,9 @@ struct PedidoCriticaIsolada {
     std::filesystem::path pasta;  // the child's work folder
     FormatoSaida formato = FormatoSaida::Tabela;
     std::string versao;  // of this program, read once by the batch: the report names it
+    // The reference database unpacked once by the batch; none when that failed, and the child unpacks it itself
+    // (and says why the critique could not be made, as the host's call would).
+    std::optional<std::string> banco;
     std::optional<std::string> relatorio;
 
     // The child's arguments after the program's name, and back.

@@ -72,6 +72,7 @@ void Lote::Iniciar(std::size_t indice) {
                                       .pasta = PastaDa(indice),
                                       .formato = opcoes_.formato,
                                       .versao = opcoes_.versao,
+                                      .banco = opcoes_.banco,
                                       .relatorio = declaracao.relatorio};
     if (!processos_.Iniciar(indice, pedido.Argumentos(), critica_)) {
         NaoCriticada(indice, "Não foi possível iniciar o processo da crítica.");

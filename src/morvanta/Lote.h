@@ -19,6 +19,7 @@ namespace zq::morvanta {
 struct OpcoesLote {
     std::optional<std::string> pastaRelatorios;  // CP1252, existing
     std::string versao;  // of this program, for the reports
+    std::optional<std::string> banco;  // CP1252: the reference database unpacked once for the batch
     FormatoSaida formato = FormatoSaida::Tabela;
     int processos = 1;
     bool progresso = false;
