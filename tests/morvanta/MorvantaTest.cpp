@@ -295,6 +295,29 @@ TEST_F(MorvantaTest, UmOuDoisProcessosImprimemOMesmo) {
     }
 }
 
+// The batch unpacks the reference package once; without one beside the program, each critique still fails as
+// the host's call does, with the host's report.
+TEST_F(MorvantaTest, SemPacoteDeReferenciaCadaCriticaTemORelatorioDoHost) {
+    const fs::path binarios = pasta_ / "bin sem pacote";
+    fs::create_directories(binarios);
+    for (const char* programa : {"morvanta", "ValidadorSintegra2018", "libMorvanta.so"}) {
+        fs::copy_file(PastaBinarios() / programa, binarios / programa);
+    }
+    const fs::path exemplo = Copiar(PastaProjeto() / "examples/gim-mensal-201705.txt", "exemplo.txt");
+    const fs::path rejeicoes = Copiar(PastaProjeto() / "tests/windows/dados/gim-com-rejeicoes.txt", "rejeicoes.txt");
+
+    const auto lote = Morvanta({"criticar", exemplo.string(), rejeicoes.string(), "--relatorios", "rel", "-j", "2"},
+                               pasta_.Caminho(), temporaria_, binarios);
+    EXPECT_EQ(lote.resultado, 1) << lote.erros;
+    for (const auto& entrada : {exemplo, rejeicoes}) {
+        const auto host = ExecutarHost((binarios / "ValidadorSintegra2018").string(), entrada, pasta_ / "host.txt");
+        EXPECT_EQ(host.resultado, 2);
+        const std::string relatorio = LerArquivo(pasta_ / "host.txt");
+        EXPECT_THAT(relatorio, HasSubstr("Morvanta.cri"));
+        EXPECT_EQ(LerArquivo(pasta_ / "rel" / (entrada.stem().string() + ".critica.txt")), relatorio);
+    }
+}
+
 TEST_F(MorvantaTest, SemEntradaNaoCriticadaSaiComUmQuandoAlgumaTemRejeicoes) {
     Copiar(PastaProjeto() / "examples/gim-mensal-201705.txt", "exemplo.txt");
     Copiar(PastaProjeto() / "tests/windows/dados/gim-com-rejeicoes.txt", "rejeicoes.txt");
