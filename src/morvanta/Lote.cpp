@@ -70,7 +70,7 @@ std::filesystem::path Lote::PastaDa(std::size_t indice) const { return trabalho_
 // A process critiques a few declarations in turn, sparing the start of a process for each; fewer towards the
 // end of the batch, so that the processes finish together.
 std::size_t Lote::TamanhoDoGrupo(std::size_t proxima) const {
-    constexpr std::size_t kMaximo = 32;
+    constexpr std::size_t kMaximo = 16;  // keeps a Windows command line short
     const std::size_t restantes = declaracoes_.size() - proxima;
     return std::clamp<std::size_t>(restantes / (4 * static_cast<std::size_t>(opcoes_.processos)), 1, kMaximo);
 }
