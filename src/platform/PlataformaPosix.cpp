@@ -3,6 +3,7 @@
 // by default they are written to standard error.
 
 #include <spawn.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,6 +80,14 @@ public:
 };
 
 }  // namespace
+
+std::filesystem::path CriarPastaUnica(const std::filesystem::path& prefixo) {
+    std::string modelo = prefixo.native() + "XXXXXX";
+    if (::mkdtemp(modelo.data()) == nullptr) return {};
+    return modelo;
+}
+
+std::string NomeBibliotecaDinamica(const std::string& nome) { return "lib" + nome + ".so"; }
 
 Plataforma& PlataformaDoSistema() {
     static PlataformaPosix plataforma;

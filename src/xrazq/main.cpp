@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "platform/Plataforma.h"
+#include "platform/Terminal.h"
 #include "reports/desenho/DesenhoRelatorio.h"
 #include "reports/preparacao/RelatoriosValidador.h"
 #include "record-model/comum/Excecao.h"
@@ -189,9 +190,10 @@ void Executar(const TArgumentos& argumentos) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TerminalUtf8();
     TArgumentos argumentos;
     try {
-        argumentos = LerArgumentos(std::vector<std::string>(argv + 1, argv + argc));
+        argumentos = LerArgumentos(ArgumentosUtf8(argc, argv));
     } catch (const EUso& erro) {
         std::cerr << "xrazq: " << erro.what() << '\n' << kTextoUso;
         return 2;

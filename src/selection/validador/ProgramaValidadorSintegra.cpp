@@ -64,13 +64,7 @@ void ImplantarPacote(const std::string& pastaPrograma, const std::string& pastaD
 
 }  // namespace
 
-std::string NomeDllPosValidacao() {
-#ifdef _WIN32
-    return "Morvanta.dll";
-#else
-    return "libMorvanta.so";
-#endif
-}
+std::string NomeDllPosValidacao() { return NomeBibliotecaDinamica("Morvanta"); }
 
 TProgramaValidadorSintegra::TProgramaValidadorSintegra(const std::string& validadorConfigurado)
     : caminhoValidador_(validadorConfigurado) {
