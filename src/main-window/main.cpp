@@ -10,6 +10,7 @@
 #include "main-window/InstanciaUnica.h"
 #include "main-window/InteracaoJanela.h"
 #include "main-window/RelatoriosJanela.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/Mensagens.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     using namespace zq;
     using namespace zq::janela;
     QApplication aplicacao(argc, argv);
+    RegistrarFontesDoPrograma();
     QApplication::setApplicationName(TCaixas::kTituloAplicacao);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.svg")));
     QApplication::setDesktopFileName(QStringLiteral("validador-xra-zq"));
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         });
         janela.show();
         janela.activateWindow();  // also where no window manager activates a new window
+        instancia.DefinirJanela(janela);
         if (!encerrado) resultado = QApplication::exec();
     }
     DefinirCaixas(nullptr);

@@ -11,6 +11,7 @@
 #include "platform/Plataforma.h"
 #include "platform/Terminal.h"
 #include "reports/desenho/DesenhoRelatorio.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "reports/preparacao/RelatoriosValidador.h"
 #include "record-model/comum/Excecao.h"
 #include "record-model/comum/Formatador.h"
@@ -104,6 +105,7 @@ void GravarPdf(const TDocumentoRelatorio& documento, const std::string& arquivo)
     char nome[] = "xrazq";
     char* argumentos[] = {nome, nullptr};
     const QGuiApplication aplicacao(quantidade, argumentos);
+    RegistrarFontesDoPrograma();
     std::setlocale(LC_ALL, "C");  // Qt takes the machine's locale; the core's texts never depend on it
     GravarPdfRelatorio(documento, QString::fromStdString(Cp1252ParaUtf8(arquivo)));
     std::cout << Cp1252ParaUtf8(arquivo) << '\n';

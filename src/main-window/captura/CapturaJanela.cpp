@@ -21,6 +21,7 @@
 #include "main-window/CampoArquivo.h"
 #include "main-window/FormValidadorXraZQ.h"
 #include "main-window/RelatoriosJanela.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
 
@@ -65,6 +66,7 @@ QString SfnDeExemplo(const QString& pasta) {
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
+    RegistrarFontesDoPrograma();
     if (argc != 3) {
         std::fprintf(stderr, "uso: captura-janela PASTA_MIDIAS PASTA_SAIDA\n");
         return 2;

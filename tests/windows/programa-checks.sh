@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Checks of the program's Windows build under Wine, each against the Linux build on the same inputs:
+#   programa-checks.sh CHECK PASTA_PROGRAMA LINUX_BIN [ARGS...]
+# PASTA_PROGRAMA is the self-contained folder (ValidadorXraZQ.exe, xrazq.exe, Qt, ...), LINUX_BIN the Linux
+# build's bin folder. Arguments of the form @relative/path name inputs made by dados-programa.sh: each build
+# gets the path in its own form (Unix for Linux, the drive path of Wine for Windows).
+set -euo pipefail
+
+check=$1 pasta=$(realpath "$2") linux_bin=$(realpath "$3")
+shift 3
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-${ZQ_WIN32_CACHE:-$HOME/.cache/gim-zq/win32-i686}/wine}
+export ZQ_DESKTOP=0 ZQ_HOJE=2018-06-15 TZ=UTC LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bash "$(dirname "$0")/dados-programa.sh" "$work/dados"
+
+fail() {
+  echo "FALHOU: $*" >&2
+  exit 1
+}
+
+# Runs xrazq of one build ($1 linux or windows) with the other arguments; stdout, stderr and the exit status
+# in $work/$1.{out,err,rc}, carriage returns dropped.
+xrazq() {
+  local lado=$1 argumento
+  shift
+  local argumentos=()
+  for argumento in "$@"; do
+    if [[ $argumento == @* ]]; then
+      argumento=$work/${argumento#@}
+      [ "$lado" = linux ] || argumento=$(winepath -w "$argumento" 2>/dev/null)
+    fi
+    argumentos+=("$argumento")
+  done
+  set +e
+  if [ "$lado" = linux ]; then
+    TMPDIR=$work/tmp-linux "$linux_bin/xrazq" "${argumentos[@]}" >"$work/$lado.out" 2>"$work/$lado.err"
+  else
+    wine "$pasta/xrazq.exe" "${argumentos[@]}" >"$work/$lado.out" 2>"$work/$lado.err"
+  fi
+  echo $? >"$work/$lado.rc"
+  set -e
+  sed -i 's/\r$//' "$work/$lado.out" "$work/$lado.err"
+}
+
+both() {
+  mkdir -p "$work/tmp-linux"
+  xrazq linux "$@"
+  xrazq windows "$@"
+}
+
+# Same exit status, standard output and standard error from both builds.
+expect_same() {
+  local lado
+  [ "$(cat "$work/linux.rc")" = "$(cat "$work/windows.rc")" ] ||
+    { cat "$work/windows.err" >&2; fail "resultado Linux $(cat "$work/linux.rc"), Windows $(cat "$work/windows.rc")"; }
+  for lado in out err; do
+    diff "$work/linux.$lado" "$work/windows.$lado" >&2 || fail "saída ($lado) diferente: xrazq $*"
+  done
+}
+
+# The text of a PDF with its date and time of printing masked.
+pdf_text() {
+  pdftotext -layout "$1" - | sed -E 's#[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}(:[0-9]{2})?#<data e hora>#g'
+}
+
+# The PDF each build wrote ($1 relative name of the output, the rest xrazq's arguments with @PDF for it).
+same_pdf() {
+  local nome=$1 argumento lado
+  shift
+  for lado in linux windows; do
+    local argumentos=()
+    for argumento in "$@"; do argumentos+=("${argumento/@PDF/@$lado-$nome}"); done
+    mkdir -p "$work/tmp-linux"
+    xrazq $lado "${argumentos[@]}"
+    [ "$(cat "$work/$lado.rc")" = 0 ] || { cat "$work/$lado.err" >&2; fail "$lado: xrazq $* falhou"; }
+    [ -s "$work/$lado-$nome" ] || fail "$lado: $nome não foi escrito"
+  done
+  pdffonts "$work/windows-$nome" | grep -q 'Liberation' || fail "PDF do Windows sem as fontes Liberation"
+  diff <(pdf_text "$work/linux-$nome") <(pdf_text "$work/windows-$nome") >&2 || fail "texto dos PDFs diferente"
+  echo "$nome: $(pdfinfo "$work/windows-$nome" | sed -n 's/^Pages: *//p') página(s), mesmo texto"
+}
+
+# Entries of an upload file (".atfgim": CRC-32, version, size, then the ZIP): its version and, per entry, the
+# name, CRC-32 and size.
+atfgim_entries() {
+  python3 - "$1" <<'PY'
+import io, struct, sys, zipfile, zlib
+dados = open(sys.argv[1], 'rb').read()
+assert struct.unpack('<I', dados[:4])[0] == zlib.crc32(dados[4:]), 'CRC do arquivo'
+print('versao', dados[4:8].decode('ascii'))
+with zipfile.ZipFile(io.BytesIO(dados[12:])) as arquivo:
+    for entrada in arquivo.infolist():
+        print(entrada.filename, '%08X' % entrada.CRC, entrada.file_size)
+PY
+}
+
+# The work folders xrazq left in Wine's temporary folder.
+wine_work_folders() {
+  local temporaria
+  temporaria=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')" 2>/dev/null)
+  find "$temporaria" -maxdepth 1 -name 'xrazq-*' 2>/dev/null | wc -l
+}
+
+# Windows' own DLLs: those in the Wine prefix's system folders.
+windows_dll() {
+  local nome=${1,,}
+  [[ $nome == api-ms-win-* ]] && return 0
+  [ -f "$WINEPREFIX/drive_c/windows/syswow64/$nome" ] || [ -f "$WINEPREFIX/drive_c/windows/system32/$nome" ]
+}
+
+case $check in
+  pasta)
+    # Everything the programs, Qt and its plugins import is in the folder or is Windows' own.
+    for arquivo in Morvanta.dll Morvanta.cri qt.conf platforms/qwindows.dll platforms/qoffscreen.dll \
+                   translations/qtbase_pt_BR.qm fonts/LiberationSans-Regular.ttf fonts/LiberationMono-Bold.ttf; do
+      [ -f "$pasta/$arquivo" ] || fail "falta $arquivo"
+    done
+    while IFS= read -r -d '' binario; do
+      while read -r dll; do
+        [ -f "$pasta/$dll" ] || windows_dll "$dll" || fail "${binario#$pasta/} importa $dll, que não está na pasta"
+      done < <(i686-w64-mingw32-objdump -p "$binario" | sed -n 's/^\s*DLL Name: //p')
+    done < <(find "$pasta" \( -name '*.exe' -o -name '*.dll' \) -print0)
+    echo "pasta completa: $(find "$pasta" -type f | wc -l) arquivos, $(du -sh "$pasta" | cut -f1)"
+    ;;
+  versao)
+    # $1 the project's version.
+    both --versao
+    expect_same
+    [ "$(cat "$work/windows.out")" = "$1" ] || fail "versão $(cat "$work/windows.out"), esperada $1"
+    echo "xrazq.exe --versao: $1"
+    ;;
+  mesma-tabela)
+    # xrazq's arguments: the same table, messages and status from both builds; no work folder left behind.
+    antes=$(wine_work_folders)
+    both "$@"
+    expect_same "$@"
+    [ "$(wine_work_folders)" = "$antes" ] || fail "xrazq.exe deixou sua pasta de trabalho"
+    echo "xrazq $*: resultado $(cat "$work/linux.rc"), $(($(wc -l <"$work/linux.out"))) linha(s) iguais"
+    ;;
+  gerar)
+    # The upload file of the same selection: its entries and their CRCs, with the same version digits.
+    mkdir -p "$work/saida-linux" "$work/saida-windows"
+    for lado in linux windows; do
+      mkdir -p "$work/tmp-linux"
+      xrazq $lado gerar "@dados/mídias de março" "@saida-$lado" --periodo 2017-05 --finalidades N,R
+      [ "$(cat "$work/$lado.rc")" = 0 ] || { cat "$work/$lado.err" >&2; fail "$lado: gerar falhou"; }
+      grep -qE '[/\\]Gim_Coletoria_[0-9]{8}-[0-9]{6}_00003\.atfgim$' "$work/$lado.out" ||
+        fail "$lado: nome inesperado $(cat "$work/$lado.out")"
+      atfgim_entries "$work/saida-$lado"/*.atfgim >"$work/$lado.entradas"
+    done
+    diff "$work/linux.entradas" "$work/windows.entradas" >&2 || fail "entradas diferentes"
+    echo "gerar: $(($(wc -l <"$work/linux.entradas") - 1)) entradas com os mesmos CRCs"
+    ;;
+  mesmo-pdf)
+    same_pdf "$@"
+    ;;
+  *)
+    fail "verificação desconhecida: $check"
+    ;;
+esac
