@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Writes the inputs of the program's checks under Wine into a folder:
+#   exemplos/          the example media ZIPs
 #   mídias de março/   the example media ZIPs, the GIM with detail records as a third media, and a ZIP that is
 #                      no media (its folder name has accents, as a user's folder may)
 #   GIM201705.sfn/.rcb a transmission file of the two example declarations with their receipts
@@ -12,6 +13,8 @@ destino=$1
 midias="$destino/mídias de março"
 mkdir -p "$midias"
 cp -p "$raiz"/examples/midias/*.zip "$midias/"
+mkdir -p "$destino/exemplos"
+cp -p "$raiz"/examples/midias/*.zip "$destino/exemplos/"
 
 # A media as the national validator's "Gerar Mídia" writes it: $1 ZIP, $2 TXT name, $3 declaration.
 montagem=$(mktemp -d)

@@ -112,7 +112,90 @@ windows_dll() {
   [ -f "$WINEPREFIX/drive_c/windows/syswow64/$nome" ] || [ -f "$WINEPREFIX/drive_c/windows/system32/$nome" ]
 }
 
+# A copy of a folder of programs, so that what they write beside themselves (their INI) stays in the test.
+copy_folder() {
+  cp -r "$1" "$work/$2"
+}
+
+wine_reg_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v nome="$2" '$1 == nome { print $3 }'
+}
+
 case $check in
+  implantacao)
+    # $1 the folder of prova-janela (and the window), $2 bin folder with ValidadorFalso.exe. An App Paths entry
+    # for the current year's validator: the window deploys the library and its package there when ours is
+    # newer, says so in a box, and "Executa Validador Sintegra" starts it, waits for it and reads its code.
+    copy_folder "$1" prova
+    validador_pasta="$work/Validador Sintegra ação"
+    mkdir -p "$validador_pasta"
+    cp "$2/ValidadorFalso.exe" "$validador_pasta/ValidadorSintegra2018.exe"
+    chave='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\ValidadorSintegra2018.exe'
+    validador_windows=$(winepath -w "$validador_pasta/ValidadorSintegra2018.exe")
+    trap 'wine reg delete "$chave" /f >/dev/null 2>&1; rm -rf "$work"' EXIT
+    wine reg add "$chave" /ve /d "$validador_windows" /f >/dev/null 2>&1
+    prova() { wine "$work/prova/prova-janela.exe" -platform offscreen "$@" 2>"$work/prova.err" | tr -d '\r'; }
+
+    prova >"$work/primeira.txt" || { cat "$work/prova.err" >&2; fail "prova-janela falhou"; }
+    grep -qxF "[validador] $validador_windows" "$work/primeira.txt" ||
+      { cat "$work/primeira.txt" >&2; fail "caminho do validador não veio do registro"; }
+    grep -q "Atualização da DLL de pós-validação.*Validador Sintegra ação.*DLL anterior: < NÃO localizada >" \
+      "$work/primeira.txt" || { cat "$work/primeira.txt" >&2; fail "sem a caixa da primeira implantação"; }
+    for arquivo in Morvanta.dll Morvanta.cri; do
+      cmp "$work/prova/$arquivo" "$validador_pasta/$arquivo" || fail "$arquivo não foi implantado"
+    done
+
+    prova >"$work/segunda.txt"
+    ! grep -q '^\[caixa\]' "$work/segunda.txt" || { cat "$work/segunda.txt" >&2; fail "implantou de novo a mesma DLL"; }
+
+    touch -d '2000-01-01 12:00' "$validador_pasta/Morvanta.dll"
+    prova executar >"$work/terceira.txt"
+    grep -q "DLL anterior: Versão: [0-9.]* - Data: 01/01/2000" "$work/terceira.txt" ||
+      { cat "$work/terceira.txt" >&2; fail "sem a versão e a data da DLL anterior"; }
+    grep -qx '\[aba\] 1' "$work/terceira.txt" || fail "a aba Geração não veio depois do validador"
+    grep -qx '\[resultado\] 7' "$work/terceira.txt" || { cat "$work/terceira.txt" >&2; fail "código de saída do validador"; }
+    [ -f "$validador_pasta/executado.txt" ] || fail "o validador não foi iniciado"
+    grep -q 'Validador Sintegra ação' "$validador_pasta/executado.txt" || fail "validador iniciado fora da sua pasta"
+    echo "implantada na pasta do App Paths, não repetida, refeita sobre uma mais antiga; validador executado: 7"
+    ;;
+  instancia-unica)
+    # $1 bin folder with Janelas.exe. Under Xvfb: a second start ends and brings the first window, minimised,
+    # back to the front; the first ends cleanly and removes its registry key.
+    copy_folder "$pasta" programa
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" instancia-unica-xvfb "$work/programa" "$linux_bin" "$1"
+    ;;
+  instancia-unica-xvfb)
+    janelas() { wine "$1/Janelas.exe" "${@:2}" 2>/dev/null | tr -d '\r'; }
+    ferramentas=$1
+    chave='HKCU\AppInstances\ValidadorXraZQ'
+    wine "$pasta/ValidadorXraZQ.exe" >"$work/primeiro.out" 2>&1 &
+    primeiro=$!
+    handle=""
+    for _ in $(seq 120); do
+      handle=$(wine_reg_value "$chave" HandleID)
+      [ -z "$handle" ] || break
+      kill -0 $primeiro 2>/dev/null || { cat "$work/primeiro.out" >&2; fail "a primeira janela terminou"; }
+      sleep 0.5
+    done
+    [ -n "$handle" ] || fail "HandleID não gravado"
+    janelas "$ferramentas" minimizar "$handle"
+    [ "$(janelas "$ferramentas" estado "$handle")" = minimizada ] || fail "a janela não minimizou"
+    set +e
+    timeout 60 wine "$pasta/ValidadorXraZQ.exe" >"$work/segundo.out" 2>&1
+    segundo=$?
+    set -e
+    [ "$segundo" -eq 0 ] || { cat "$work/segundo.out" >&2; fail "a segunda execução terminou com $segundo"; }
+    kill -0 $primeiro 2>/dev/null || fail "a primeira janela terminou com a segunda"
+    [ "$(janelas "$ferramentas" estado "$handle")" = normal ] || fail "a primeira janela não voltou"
+    [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || fail "a primeira janela não veio para a frente"
+    janelas "$ferramentas" fechar "$handle"
+    for _ in $(seq 60); do kill -0 $primeiro 2>/dev/null || break; sleep 0.5; done
+    ! kill -0 $primeiro 2>/dev/null || fail "a primeira janela não fechou"
+    wait $primeiro || fail "a primeira janela terminou com erro"
+    [ -z "$(wine_reg_value "$chave" HandleID)" ] || fail "a chave da instância ficou no registro"
+    [ -f "$pasta/ValidadorXraZQ.ini" ] || fail "a configuração não foi gravada ao fechar"
+    echo "segunda execução terminou e trouxe a primeira de volta; a primeira fechou e apagou $chave"
+    ;;
   pasta)
     # Everything the programs, Qt and its plugins import is in the folder or is Windows' own.
     for arquivo in Morvanta.dll Morvanta.cri qt.conf platforms/qwindows.dll platforms/qoffscreen.dll \
