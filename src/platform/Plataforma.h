@@ -27,6 +27,12 @@ public:
     // Where a program is installed, by its executable's name ("ValidadorSintegra2018.exe"): the default
     // value of its App Paths key in the registry; nothing when it is not registered.
     virtual std::optional<std::filesystem::path> CaminhoRegistrado(const std::string& executavel) const = 0;
+
+    // The folder of the user's own application settings (%APPDATA%, $XDG_CONFIG_HOME); empty when there is none.
+    virtual std::filesystem::path PastaConfiguracoesUsuario() const = 0;
+    // Whether the folder holds programs installed for every user (Program Files, /usr): a running program
+    // writes nothing there, even when the user could.
+    virtual bool PastaDeProgramasInstalados(const std::filesystem::path& pasta) const = 0;
 };
 
 // The platform of this build; tests may put a fake in its place.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -76,6 +77,19 @@ public:
             kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + executavel);
         if (!valor) return std::nullopt;
         return CaminhoNativo(*valor);
+    }
+
+    std::filesystem::path PastaConfiguracoesUsuario() const override {
+        // Relative values are invalid and ignored, as the XDG base directories say.
+        if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') return config;
+        if (const char* casa = std::getenv("HOME"); casa && casa[0] == '/') return std::filesystem::path(casa) / ".config";
+        return {};
+    }
+
+    // Nothing under /usr changes while programs run (the file system hierarchy keeps it read-only).
+    bool PastaDeProgramasInstalados(const std::filesystem::path& pasta) const override {
+        const auto relativo = pasta.lexically_normal().lexically_relative("/usr");
+        return !relativo.empty() && *relativo.begin() != "..";
     }
 };
 

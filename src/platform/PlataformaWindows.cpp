@@ -4,8 +4,12 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,6 +44,29 @@ std::string Versao(const VS_FIXEDFILEINFO& info) {
                   static_cast<unsigned long>(HIWORD(info.dwFileVersionLS)),
                   static_cast<unsigned long>(LOWORD(info.dwFileVersionLS)));
     return texto;
+}
+
+// A shell folder by its CSIDL; empty when the system has none.
+std::filesystem::path PastaEspecial(int csidl) {
+    wchar_t pasta[MAX_PATH + 1];
+    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, pasta) != S_OK) return {};
+    return std::wstring(pasta);
+}
+
+// Whether `pasta` is `base` or inside it, letter case ignored as the file system does.
+bool Dentro(const std::filesystem::path& pasta, const std::filesystem::path& base) {
+    if (base.empty()) return false;
+    auto minusculas = [](std::filesystem::path caminho) {
+        std::string texto = CaminhoCp1252(caminho.lexically_normal());
+        std::transform(texto.begin(), texto.end(), texto.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        while (texto.size() > 3 && texto.back() == '\\') texto.pop_back();
+        return texto;
+    };
+    const std::string textoPasta = minusculas(pasta);
+    const std::string textoBase = minusculas(base);
+    return textoPasta.starts_with(textoBase) &&
+           (textoPasta.size() == textoBase.size() || textoPasta[textoBase.size()] == '\\');
 }
 
 class PlataformaWindows final : public Plataforma {
@@ -88,6 +115,15 @@ public:
         }
         if (caminho->empty()) return std::nullopt;
         return CaminhoNativo(*caminho);
+    }
+
+    std::filesystem::path PastaConfiguracoesUsuario() const override { return PastaEspecial(CSIDL_APPDATA); }
+
+    // Program Files of both widths: a 32-bit program sees "Program Files (x86)" as its own.
+    bool PastaDeProgramasInstalados(const std::filesystem::path& pasta) const override {
+        const char* programas64 = std::getenv("ProgramW6432");
+        return Dentro(pasta, PastaEspecial(CSIDL_PROGRAM_FILES)) || Dentro(pasta, PastaEspecial(CSIDL_PROGRAM_FILESX86)) ||
+               (programas64 && Dentro(pasta, CaminhoNativo(programas64)));
     }
 };
 

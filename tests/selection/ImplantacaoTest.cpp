@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "selection/validador/ProgramaValidadorSintegra.h"
 #include "support/PastaTeste.h"
 #include "support/PlataformaTeste.h"
+#include "support/UsuarioComum.h"
 
 namespace zq {
 namespace {
@@ -166,6 +168,73 @@ TEST_F(Implantacao, PacoteDeReferenciaVaiComABiblioteca) {
         }
         EXPECT_TRUE(caixas_.informacoes.empty());
     }
+}
+
+std::vector<std::string> Conteudo(const fs::path& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(pasta)) nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// A validator folder the user may not write into: its older library and package stay as they were, nothing of
+// ours is left there, and the user reads where, why and what to do, once however often the window is activated.
+TEST_F(Implantacao, PastaSemPermissaoFicaComoEstavaEAvisaUmaVez) {
+    GravarArquivo(programa_ / "Morvanta.cri", "pacote novo");
+    fs::last_write_time(programa_ / "Morvanta.cri", Em(4));
+    const fs::path validador = Validador("protegido", "biblioteca antiga", 2);
+    const fs::path pasta = validador.parent_path();
+    GravarArquivo(pasta / "Morvanta.cri", "pacote antigo");
+    fs::last_write_time(pasta / "Morvanta.cri", Em(2));
+    const std::vector<std::string> antes = Conteudo(pasta);
+    const auto leitura = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(programa_.Caminho(), leitura);
+    fs::permissions(instalacoes_.Caminho(), leitura);
+    fs::permissions(pasta, leitura & ~fs::perms::owner_write);
+
+    const std::string caixas = ComoUsuarioComum([&] {
+        for (int ativacao = 0; ativacao < 3; ++ativacao) TProgramaValidadorSintegra programa(validador.string());
+        std::string texto = std::to_string(caixas_.informacoes.size());
+        for (const auto& erro : caixas_.erros) texto += "\n" + erro;
+        return texto;
+    });
+    fs::permissions(pasta, fs::perms::owner_all);
+
+    EXPECT_EQ(caixas, "0\nNão foi possível atualizar a DLL de pós-validação na pasta do 'Validador Sintegra': '" +
+                          pasta.string() + "'.\r\rArquivo: '" + NomeDllPosValidacao() +
+                          "'\rO usuário não tem permissão para gravar nessa pasta, ou o arquivo está em uso pelo "
+                          "'Validador Sintegra'.\r\rNada foi alterado nessa pasta. Feche o 'Validador Sintegra', se "
+                          "estiver aberto, e tente novamente. Se o erro continuar, execute o 'Validador XRA-ZQ' uma vez "
+                          "como administrador, ou peça ao responsável pelo computador que copie '" +
+                          NomeDllPosValidacao() + "' e 'Morvanta.cri' da pasta '" + programa_.Caminho().string() +
+                          "' para a pasta do 'Validador Sintegra'.");
+    EXPECT_EQ(Conteudo(pasta), antes);
+    EXPECT_EQ(LerArquivo(Dll(pasta)), "biblioteca antiga");
+    EXPECT_EQ(LerArquivo(pasta / "Morvanta.cri"), "pacote antigo");
+}
+
+// Both copies are made before either is put in place: a library that cannot be replaced (here a folder in its
+// name) keeps the newer package out too, and no temporary file stays.
+TEST_F(Implantacao, BibliotecaQueNaoPodeSerSubstituidaNaoDeixaOPacoteMeioImplantado) {
+    GravarArquivo(programa_ / "Morvanta.cri", "pacote novo");
+    fs::last_write_time(programa_ / "Morvanta.cri", Em(4));
+    const fs::path validador = Validador("ocupado");
+    const fs::path pasta = validador.parent_path();
+    fs::create_directories(Dll(pasta) / "em-uso");
+    fs::last_write_time(Dll(pasta), Em(2));
+    GravarArquivo(pasta / "Morvanta.cri", "pacote antigo");
+    fs::last_write_time(pasta / "Morvanta.cri", Em(2));
+    const std::vector<std::string> antes = Conteudo(pasta);
+
+    const TProgramaValidadorSintegra programa(validador.string());
+    EXPECT_EQ(Conteudo(pasta), antes);
+    EXPECT_EQ(LerArquivo(pasta / "Morvanta.cri"), "pacote antigo");
+    ASSERT_EQ(caixas_.erros.size(), 1u);
+    EXPECT_NE(caixas_.erros[0].find("Nada foi alterado nessa pasta."), std::string::npos) << caixas_.erros[0];
+    EXPECT_TRUE(caixas_.informacoes.empty());
+    // The program goes on: the validator stays configured for its start.
+    EXPECT_EQ(programa.CaminhoValidador(), validador.string());
 }
 
 TEST_F(Implantacao, RegistroDoAnoCorrenteApontandoArquivoApagado) {

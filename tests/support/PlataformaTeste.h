@@ -25,6 +25,8 @@ public:
     void MostrarMensagem(const std::string&) override {}
     void AbrirDocumento(const std::string&, const std::filesystem::path&) override {}
     std::optional<std::filesystem::path> CaminhoRegistrado(const std::string&) const override { return std::nullopt; }
+    std::filesystem::path PastaConfiguracoesUsuario() const override { return {}; }
+    bool PastaDeProgramasInstalados(const std::filesystem::path&) const override { return false; }
 
 private:
     std::filesystem::path pastaTemporaria_;

@@ -198,11 +198,15 @@ TGravacaoSegura::~TGravacaoSegura() {
     fs::remove(temporario_, erro);
 }
 
-void TGravacaoSegura::Confirmar() {
+std::error_code TGravacaoSegura::TentarConfirmar() {
     std::error_code erro;
     fs::rename(temporario_, CaminhoNativo(destino_), erro);
-    if (erro) throw ErroDeGravacao(destino_);
-    confirmada_ = true;
+    if (!erro) confirmada_ = true;
+    return erro;
+}
+
+void TGravacaoSegura::Confirmar() {
+    if (TentarConfirmar()) throw ErroDeGravacao(destino_);
 }
 
 EArquivo ErroDeGravacao(const std::string& arquivo) {

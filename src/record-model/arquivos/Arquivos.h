@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "record-model/comum/Excecao.h"
@@ -69,6 +70,8 @@ public:
     const std::filesystem::path& Temporario() const { return temporario_; }
     // Replaces the destination by the temporary file; EArquivo when that fails.
     void Confirmar();
+    // The same, with the system's reason of a failure instead of an exception.
+    std::error_code TentarConfirmar();
 
 private:
     std::string destino_;

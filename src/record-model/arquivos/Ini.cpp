@@ -73,7 +73,13 @@ Posicao Localizar(const std::vector<std::string>& linhas, const std::string& sec
 
 }  // namespace
 
-TArquivoIni::TArquivoIni(std::string caminho) : caminho_(std::move(caminho)), linhas_(LerLinhas(caminho_)) {}
+TArquivoIni::TArquivoIni(std::string caminho, const std::string& origemInicial)
+    : caminho_(std::move(caminho)), linhas_(LerLinhas(caminho_)) {
+    std::error_code erro;
+    if (!origemInicial.empty() && !std::filesystem::exists(CaminhoNativo(caminho_), erro)) {
+        linhas_ = LerLinhas(origemInicial);
+    }
+}
 
 std::string TArquivoIni::Ler(const std::string& secao, const std::string& chave, const std::string& padrao) const {
     const Posicao posicao = Localizar(linhas_, secao, chave);
@@ -107,26 +113,56 @@ void TArquivoIni::Gravar(const std::string& secao, const std::string& chave, con
 
 namespace {
 
-std::optional<std::string> caminhoDefinido;
+namespace fs = std::filesystem;
+
+// The user's settings folder of the program, whichever program of it runs (window or command line).
+constexpr const char* kPastaConfiguracoes = "ValidadorXraZQ";
+
+// Whether the INI beside the program may be (re)written: not in a folder of installed programs, not when the
+// file is read-only, and only when the folder takes a new file (the INI is replaced through one).
+bool GravavelAoLadoDoPrograma(const fs::path& ini) {
+    std::error_code erro;
+    if (PlataformaAtual().PastaDeProgramasInstalados(ini.parent_path())) return false;
+    if (fs::exists(ini, erro) && !std::ofstream(ini, std::ios::binary | std::ios::app)) return false;
+    const TGravacaoSegura sonda(CaminhoCp1252(ini));
+    return std::ofstream(sonda.Temporario(), std::ios::binary).is_open();
+}
+
+struct LocalIni {
+    std::string caminho;
+    std::string origemInicial;  // where a new INI takes its first lines from
+};
+
+// Beside the program when it may be written there (a copied, portable program keeps its settings with it);
+// otherwise the same file in the user's settings folder, which starts from the one beside the program.
+LocalIni LocalPadrao() {
+    const fs::path aoLado = PlataformaAtual().CaminhoProgramaEmExecucao().replace_extension(".ini");
+    const fs::path configuracoes = PlataformaAtual().PastaConfiguracoesUsuario();
+    if (configuracoes.empty() || GravavelAoLadoDoPrograma(aoLado)) return {CaminhoCp1252(aoLado), {}};
+    const fs::path pasta = configuracoes / kPastaConfiguracoes;
+    std::error_code erro;
+    fs::create_directories(pasta, erro);
+    return {CaminhoCp1252(pasta / aoLado.filename()), CaminhoCp1252(aoLado)};
+}
+
+std::optional<LocalIni> localDefinido;
 std::unique_ptr<TArquivoIni> iniCompartilhado;
 int usosIni = 0;
 
-std::string CaminhoIni() {
-    if (!caminhoDefinido) {
-        caminhoDefinido = CaminhoCp1252(PlataformaAtual().CaminhoProgramaEmExecucao().replace_extension(".ini"));
-    }
-    return *caminhoDefinido;
+const LocalIni& Local() {
+    if (!localDefinido) localDefinido = LocalPadrao();
+    return *localDefinido;
 }
 
 TArquivoIni& AdquirirIni() {
-    if (!iniCompartilhado) iniCompartilhado = std::make_unique<TArquivoIni>(CaminhoIni());
+    if (!iniCompartilhado) iniCompartilhado = std::make_unique<TArquivoIni>(Local().caminho, Local().origemInicial);
     ++usosIni;
     return *iniCompartilhado;
 }
 
 }  // namespace
 
-void DefinirCaminhoIni(const std::string& caminho) { caminhoDefinido = caminho; }
+void DefinirCaminhoIni(const std::string& caminho) { localDefinido = LocalIni{caminho, {}}; }
 
 TUsoIni::TUsoIni() : ini_(AdquirirIni()) {}
 

@@ -9,8 +9,8 @@ namespace zq {
 
 class TArquivoIni {
 public:
-    // Reads the file; a missing file has no sections.
-    explicit TArquivoIni(std::string caminho);
+    // Reads the file; a missing file has no sections, or those of `origemInicial` when given.
+    explicit TArquivoIni(std::string caminho, const std::string& origemInicial = "");
 
     const std::string& Caminho() const { return caminho_; }
     // Sections and keys ignore letter case; spaces around names and values and quotes around a value are
@@ -24,7 +24,9 @@ private:
     std::vector<std::string> linhas_;
 };
 
-// The program's INI file, fixed at start-up; by default the running program's path with ".ini".
+// The program's INI file, fixed at start-up. By default the running program's path with ".ini" when it may be
+// written there, else the file of that name in the user's settings folder ("ValidadorXraZQ"), which starts
+// from the one beside the program.
 void DefinirCaminhoIni(const std::string& caminho);
 
 // One use of the program's INI object.

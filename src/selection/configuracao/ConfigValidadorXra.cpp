@@ -6,6 +6,7 @@
 #include "record-model/arquivos/Arquivos.h"
 #include "record-model/arquivos/Ini.h"
 #include "platform/RemocaoAoTerminar.h"
+#include "selection/Mensagens.h"
 
 namespace zq {
 namespace {
@@ -54,8 +55,10 @@ TConfigValidadorXra::~TConfigValidadorXra() {
         GravarIni(kSecao, "NomeArqInternet", NomeArqInternet);
         GravarIni(kSecao, "ValidadorSintegra", ValidadorSintegra);
         GravarIni(kSecao, "NomeArqRecibosColetoria", NomeArqRecibosColetoria);
-    } catch (const std::exception&) {
-        // A read-only program folder keeps the previous choices; the work folder goes anyway.
+    } catch (const std::exception& erro) {
+        // Said once, at the first key that cannot be written; the work folder goes anyway.
+        CaixasAtuais().Erro(std::string(erro.what()) +
+                            "\r\rAs pastas e os arquivos escolhidos nesta execução não serão lembrados na próxima.");
     }
     if (pastaTrabalho_.empty()) return;
     ApagarPasta(pastaTrabalho_, false);

@@ -1,5 +1,6 @@
 #pragma once
-// What the program remembers between runs, in the INI file next to it (section "Config"), and the work folder
+// What the program remembers between runs, in its INI file (section "Config"; beside the program or in the
+// user's settings folder, see Ini.h), and the work folder
 // of the run. The work folder belongs to this process alone: two runs at once never share it, and it is
 // removed when the object ends, when an error unwinds past it, and when SIGINT, SIGTERM or SIGHUP end the
 // process.
@@ -12,7 +13,7 @@ class TConfigValidadorXra {
 public:
     // Creates the work folder and reads the INI keys (defaults for the missing ones).
     TConfigValidadorXra();
-    // Writes the five keys back, then removes the work folder.
+    // Writes the five keys back (an error box when they cannot be), then removes the work folder.
     ~TConfigValidadorXra();
     TConfigValidadorXra(const TConfigValidadorXra&) = delete;
     TConfigValidadorXra& operator=(const TConfigValidadorXra&) = delete;

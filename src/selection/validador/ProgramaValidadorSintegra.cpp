@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <system_error>
 
 #include "platform/Plataforma.h"
 #include "platform/Processos.h"
@@ -40,26 +42,68 @@ std::string DataCurta(std::chrono::local_seconds instante) {
                                        static_cast<int>(dia.year())});
 }
 
-// Copies the file over the destination with its date-time; the destination is replaced only when the copy is
-// complete.
-void CopiarComDataHora(const std::string& origem, const std::string& destino) {
-    TGravacaoSegura gravacao(destino);
-    std::error_code erro;
-    fs::copy_file(CaminhoNativo(origem), gravacao.Temporario(), fs::copy_options::overwrite_existing, erro);
-    if (!erro) fs::last_write_time(gravacao.Temporario(), fs::last_write_time(CaminhoNativo(origem), erro), erro);
-    if (erro) throw ErroDeGravacao(destino);
-    gravacao.Confirmar();
+constexpr const char* kPacoteReferencia = "Morvanta.cri";
+
+// A copy that failed, with the file it was for and the system's reason.
+struct ECopiaRecusada {
+    std::string arquivo;
+    std::error_code motivo;
+};
+
+// A file copied under a temporary name into the destination's folder, with its date-time, and put in place
+// only when confirmed; dropped otherwise. Every copy of one deployment is made before any is put in place, so
+// a refused folder keeps what it had.
+class TCopiaPreparada {
+public:
+    TCopiaPreparada(const std::string& origem, const std::string& destino) : destino_(destino), gravacao_(destino) {
+        std::error_code erro;
+        fs::copy_file(CaminhoNativo(origem), gravacao_.Temporario(), fs::copy_options::overwrite_existing, erro);
+        if (!erro) fs::last_write_time(gravacao_.Temporario(), fs::last_write_time(CaminhoNativo(origem), erro), erro);
+        if (erro) throw ECopiaRecusada{destino, erro};
+    }
+
+    void Confirmar() {
+        if (const std::error_code erro = gravacao_.TentarConfirmar()) throw ECopiaRecusada{destino_, erro};
+    }
+
+private:
+    std::string destino_;
+    TGravacaoSegura gravacao_;
+};
+
+bool MaisNovo(const std::optional<std::chrono::local_seconds>& nova, const std::optional<std::chrono::local_seconds>& anterior) {
+    return nova && (!anterior || *nova > *anterior);
 }
 
-// The reference package the library opens beside its host goes there with it: copied, without a word, when
-// ours is newer than the one there or there is none. A program without a package beside it changes nothing.
-void ImplantarPacote(const std::string& pastaPrograma, const std::string& pastaDestino) {
-    constexpr const char* kPacoteReferencia = "Morvanta.cri";
-    const std::string origem = Juntar(pastaPrograma, kPacoteReferencia);
-    const std::string destino = Juntar(pastaDestino, kPacoteReferencia);
-    const std::optional<std::chrono::local_seconds> dataNova = DataHoraArquivo(origem);
-    const std::optional<std::chrono::local_seconds> dataAnterior = DataHoraArquivo(destino);
-    if (dataNova && (!dataAnterior || *dataNova > *dataAnterior)) CopiarComDataHora(origem, destino);
+std::string MotivoDaRecusa(const std::error_code& motivo) {
+    if (motivo == std::errc::permission_denied || motivo == std::errc::operation_not_permitted) {
+        return "O usuário não tem permissão para gravar nessa pasta, ou o arquivo está em uso pelo 'Validador Sintegra'.";
+    }
+    if (motivo == std::errc::read_only_file_system) return "A pasta está num disco somente para leitura.";
+    if (motivo == std::errc::no_space_on_device) return "Não há espaço livre no disco.";
+    if (motivo == std::errc::device_or_resource_busy || motivo == std::errc::text_file_busy) {
+        return "O arquivo está em uso por outro programa, talvez o próprio 'Validador Sintegra'.";
+    }
+    return Formatar("Erro do sistema: %s (%d).", {motivo.message(), motivo.value()});
+}
+
+// The folders whose refusal the user has read in this run: the window deploys at every activation.
+std::set<std::string>& RecusasInformadas() {
+    static std::set<std::string> pastas;
+    return pastas;
+}
+
+void InformarRecusa(const ECopiaRecusada& recusa, const std::string& pastaPrograma) {
+    const std::string pastaDestino = PastaDe(recusa.arquivo);
+    if (!RecusasInformadas().insert(pastaDestino).second) return;
+    CaixasAtuais().Erro(Formatar(
+        "Não foi possível atualizar a DLL de pós-validação na pasta do 'Validador Sintegra': '%s'.\r\r"
+        "Arquivo: '%s'\r%s\r\r"
+        "Nada foi alterado nessa pasta. Feche o 'Validador Sintegra', se estiver aberto, e tente novamente. "
+        "Se o erro continuar, execute o 'Validador XRA-ZQ' uma vez como administrador, ou peça ao responsável "
+        "pelo computador que copie '%s' e '%s' da pasta '%s' para a pasta do 'Validador Sintegra'.",
+        {pastaDestino, CaminhoCp1252(CaminhoNativo(recusa.arquivo).filename()), MotivoDaRecusa(recusa.motivo), NomeDllPosValidacao(),
+         kPacoteReferencia, pastaPrograma}));
 }
 
 }  // namespace
@@ -90,17 +134,35 @@ TProgramaValidadorSintegra::TProgramaValidadorSintegra(const std::string& valida
     }
 }
 
+// The library goes with its reference package (without a word, when ours is newer or there is none there; a
+// program without a package beside it changes nothing). Both copies are made before either is put in place.
 void TProgramaValidadorSintegra::Implantar() {
     if (caminhoDll_.empty() || caminhoValidador_.empty()) return;
+    const std::string pastaPrograma = PastaDe(caminhoDll_);
     const std::string pastaDestino = PastaDe(caminhoValidador_);
-    ImplantarPacote(PastaDe(caminhoDll_), pastaDestino);
+    const std::string pacote = Juntar(pastaPrograma, kPacoteReferencia);
+    const std::string pacoteDestino = Juntar(pastaDestino, kPacoteReferencia);
     const std::string destino = Juntar(pastaDestino, NomeDllPosValidacao());
     const std::optional<std::chrono::local_seconds> dataNova = DataHoraArquivo(caminhoDll_);
     const std::optional<std::chrono::local_seconds> dataAnterior = DataHoraArquivo(destino);
-    if (!dataNova || (dataAnterior && *dataNova <= *dataAnterior)) return;
+    const bool dllMaisNova = MaisNovo(dataNova, dataAnterior);
+    const bool pacoteMaisNovo = MaisNovo(DataHoraArquivo(pacote), DataHoraArquivo(pacoteDestino));
+    if (!dllMaisNova && !pacoteMaisNovo) return;
 
     const std::string versaoAnterior = VersaoOuPadrao(destino);
-    CopiarComDataHora(caminhoDll_, destino);
+    try {
+        std::optional<TCopiaPreparada> copiaDll;
+        std::optional<TCopiaPreparada> copiaPacote;
+        if (dllMaisNova) copiaDll.emplace(caminhoDll_, destino);
+        if (pacoteMaisNovo) copiaPacote.emplace(pacote, pacoteDestino);
+        // The library first: a running validator holds it, and then nothing has changed.
+        if (copiaDll) copiaDll->Confirmar();
+        if (copiaPacote) copiaPacote->Confirmar();
+    } catch (const ECopiaRecusada& recusa) {
+        InformarRecusa(recusa, pastaPrograma);
+        return;
+    }
+    if (!dllMaisNova) return;
 
     std::string texto = Formatar("Atualização da DLL de pós-validação do 'Validador Sintegra'.\r\r"
                                  "     Pasta da atualização: '%s'\r",

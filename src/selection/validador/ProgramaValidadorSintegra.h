@@ -14,7 +14,8 @@ class TProgramaValidadorSintegra {
 public:
     // Checks the library shipped beside the program (an error box and an empty library path when it is
     // missing), locates the validator (the configured path, else the registry entries of last year and this
-    // year) and deploys the library to it. A failing copy raises Excecao.
+    // year) and deploys the library to it. A refused copy (rights, a library in use) leaves that folder as it
+    // was and is told in an error box, once per folder and run: the window deploys at every activation.
     explicit TProgramaValidadorSintegra(const std::string& validadorConfigurado);
 
     // The validator's executable, to be written back into the configuration.
