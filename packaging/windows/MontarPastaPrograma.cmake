@@ -4,6 +4,7 @@
 # fonts, translations and the extra files.
 #   PASTA       the folder, with the programs (*.exe) in it
 #   OBJDUMP     i686-w64-mingw32-objdump
+#   STRIP       i686-w64-mingw32-strip: the runtime DLLs come with their debugging symbols
 #   QT          prefix of the cross-built Qt (bin/ its DLLs, plugins/ its plugins)
 #   PASTAS_DLL  further folders of DLLs (the MinGW runtime)
 #   PLUGINS     plugins, relative to QT/plugins ("platforms/qwindows.dll")
@@ -11,7 +12,12 @@
 #   TRADUCOES   Qt's translation files, into translations/
 #   EXTRAS      files copied as they are (Morvanta.dll, Morvanta.cri); those missing are skipped with a warning
 
+# Lists come joined by "|".
 cmake_minimum_required(VERSION 3.25)
+
+foreach(lista PASTAS_DLL PLUGINS FONTES TRADUCOES EXTRAS)
+  string(REPLACE "|" ";" ${lista} "${${lista}}")
+endforeach()
 
 foreach(plugin IN LISTS PLUGINS)
   get_filename_component(subpasta "${plugin}" DIRECTORY)
@@ -42,6 +48,9 @@ while(pendentes)
     foreach(pasta IN LISTS pastas_dll)
       if(EXISTS "${pasta}/${dll}")
         file(COPY "${pasta}/${dll}" DESTINATION "${PASTA}")
+        if(NOT pasta STREQUAL "${QT}/bin")
+          execute_process(COMMAND "${STRIP}" --strip-unneeded "${PASTA}/${dll}" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
         list(APPEND pendentes "${PASTA}/${dll}")
         break()
       endif()

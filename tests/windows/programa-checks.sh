@@ -44,6 +44,15 @@ xrazq() {
   echo $? >"$work/$lado.rc"
   set -e
   sed -i 's/\r$//' "$work/$lado.out" "$work/$lado.err"
+  # Paths below the test's folder in the Unix form, whichever form the build printed them in.
+  [ "$lado" = linux ] || python3 - "$(winepath -w "$work")" "$work" "$work/$lado.out" "$work/$lado.err" <<'PY'
+import re, sys
+windows, unix = sys.argv[1], sys.argv[2]
+for arquivo in sys.argv[3:]:
+    texto = open(arquivo, encoding='utf-8', errors='surrogateescape').read()
+    texto = re.sub(re.escape(windows) + r"[^'\t\n]*", lambda m: unix + m.group(0)[len(windows):].replace('\\', '/'), texto)
+    open(arquivo, 'w', encoding='utf-8', errors='surrogateescape').write(texto)
+PY
 }
 
 both() {
@@ -64,7 +73,9 @@ expect_same() {
 
 # The text of a PDF with its date and time of printing masked.
 pdf_text() {
-  pdftotext -layout "$1" - | sed -E 's#[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}(:[0-9]{2})?#<data e hora>#g'
+  pdftotext -layout "$1" - |
+    sed -E -e 's#[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}(:[0-9]{2})?#<data e hora>#g' \
+           -e 's#(^|[^0-9/])[0-9]{2}:[0-9]{2}:[0-9]{2}($|[^0-9])#\1<hora>\2#g'
 }
 
 # The PDF each build wrote ($1 relative name of the output, the rest xrazq's arguments with @PDF for it).
