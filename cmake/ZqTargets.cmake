@@ -92,6 +92,26 @@ END
   target_sources(${target} PRIVATE "${source}")
 endfunction()
 
+# Qt resources of PNG pictures rendered at build time from the SVG sources (rsvg-convert), so that no
+# build needs Qt's SVG module: zq_imagens_png(<target> <resource prefix> <width in pixels> <svg>...).
+# Each picture is ":<prefix>/<name>.png".
+function(zq_imagens_png target prefixo largura)
+  find_program(ZQ_RSVG_CONVERT rsvg-convert REQUIRED)
+  set(pasta "${CMAKE_CURRENT_BINARY_DIR}/imagens-${target}")
+  set(pngs)
+  foreach(svg IN LISTS ARGN)
+    get_filename_component(nome "${svg}" NAME_WE)
+    set(png "${pasta}/${nome}.png")
+    add_custom_command(OUTPUT "${png}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${pasta}"
+      COMMAND "${ZQ_RSVG_CONVERT}" --keep-aspect-ratio --width ${largura} --output "${png}" "${CMAKE_CURRENT_SOURCE_DIR}/${svg}"
+      DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${svg}" VERBATIM)
+    list(APPEND pngs "${png}")
+  endforeach()
+  string(MAKE_C_IDENTIFIER "imagens_${target}_${largura}" recurso)
+  qt_add_resources(${target} ${recurso} PREFIX "${prefixo}" BASE "${pasta}" FILES ${pngs})
+endfunction()
+
 # The program's executables on Windows, made in this directory from here on: into the program's folder
 # (packaging/windows puts Qt, the runtime and the rest beside them), the MinGW runtime in the DLLs that Qt's
 # own DLLs use rather than linked in. Nothing elsewhere.

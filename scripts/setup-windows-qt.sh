@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds Qt 6 (qtbase, qtsvg) for 32-bit Windows from Debian's own source
+# Cross-builds Qt 6 (qtbase) for 32-bit Windows from Debian's own source
 # packages, the version of the machine's qt6-base-dev, once per machine (called by
 # scripts/setup-windows.sh). The host's moc, rcc and uic do the host's part.
 # Result: $ZQ_WIN32_CACHE/qt6 (default ~/.cache/gim-zq/win32-i686/qt6), about
@@ -52,7 +52,7 @@ build_module() {
 }
 
 # Only what the program draws with: widgets, print support and PDF, the local
-# socket of its single instance, SVG images. No OpenGL, D-Bus, SQL, SSL or ICU;
+# socket of its single instance (its SVG pictures are rendered to PNG at build time). No OpenGL, D-Bus, SQL, SSL or ICU;
 # the third-party libraries Qt bundles instead of the system's.
 build_module qt6-base \
   -DFEATURE_pkg_config=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
@@ -65,4 +65,3 @@ build_module qt6-base \
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF \
   -DFEATURE_system_libb2=OFF -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON \
   -DFEATURE_printsupport=ON -DFEATURE_localserver=ON
-build_module qt6-svg

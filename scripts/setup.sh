@@ -9,7 +9,7 @@ preset=${1:-default}
 packages=(cmake ninja-build g++ pkg-config ccache python3
           libzip-dev zlib1g-dev libsqlite3-dev libssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev zip
-          qt6-base-dev qt6-svg-dev fonts-liberation2 xvfb xauth)
+          qt6-base-dev librsvg2-bin fonts-liberation2 xvfb xauth)
 # The fuzz build needs clang and its libFuzzer.
 [ "$preset" != fuzz ] || packages+=(clang)
 

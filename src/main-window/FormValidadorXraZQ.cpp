@@ -22,9 +22,6 @@
 #include "selection/validador/ProgramaValidadorSintegra.h"
 #include "selection/varredura/DataHoraArquivo.h"
 
-// The images of the window live in the static library: its resources are registered by hand.
-static void IniciarRecursos() { Q_INIT_RESOURCE(recursos); }
-
 namespace zq::janela {
 namespace {
 constexpr int kDuracaoDica = 10000;
@@ -44,16 +41,15 @@ QString DataDoArquivo(const std::string& arquivo) {
 TFormValidadorXraZQ::TFormValidadorXraZQ(TConfigValidadorXra& configuracao, TDmValidador& dm,
                                          TRelatorios& relatorios, QWidget* pai)
     : QMainWindow(pai), nucleo_{configuracao, dm, relatorios} {
-    IniciarRecursos();
     setObjectName(QStringLiteral("FormValidadorXraZQ"));
     setWindowTitle(QStringLiteral("%1 (Versão %2)").arg(TCaixas::kTituloAplicacao, VersaoDoPrograma()));
-    setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.png")));
 
     auto* central = new QWidget(this);
     auto* coluna = new QVBoxLayout(central);
     auto* faixa = new QLabel(central);
     faixa->setObjectName(QStringLiteral("imgFaixa"));
-    faixa->setPixmap(QIcon(QStringLiteral(":/faixa.svg")).pixmap(QSize(920, 64)));
+    faixa->setPixmap(QIcon(QStringLiteral(":/faixa.png")).pixmap(QSize(920, 64)));
     faixa->setAlignment(Qt::AlignCenter);
     coluna->addWidget(faixa);
 

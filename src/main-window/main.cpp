@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     RegistrarFontesDoPrograma();
     QApplication::setApplicationName(TCaixas::kTituloAplicacao);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.png")));
     QApplication::setDesktopFileName(QStringLiteral("validador-xra-zq"));
 
     // Before anything else: a second start only calls the first one to the front.

@@ -19,7 +19,7 @@ TAbaSobre::TAbaSobre(QWidget* pai) : QWidget(pai) {
     auto* brasao = new QPushButton(this);
     brasao->setObjectName(QStringLiteral("imgBrasao"));
     brasao->setFlat(true);
-    brasao->setIcon(QIcon(QStringLiteral(":/brasao.svg")));
+    brasao->setIcon(QIcon(QStringLiteral(":/brasao.png")));
     brasao->setIconSize(QSize(120, 140));
     brasao->setToolTip(QStringLiteral("Governo do Estado de ZQ (duplo clique)"));
     brasao->installEventFilter(this);

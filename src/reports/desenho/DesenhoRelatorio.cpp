@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -13,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 
 #include "platform/Cp1252.h"
 #include "record-model/comum/Excecao.h"
@@ -28,7 +28,7 @@ QString Familia(TFonteRelatorio fonte) {
     return fonte == TFonteRelatorio::Mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
 }
 
-QString Imagem(const std::string& nome) { return QStringLiteral(":/reports/%1.svg").arg(Texto(nome)); }
+QString Imagem(const std::string& nome) { return QStringLiteral(":/reports/%1.png").arg(Texto(nome)); }
 
 // Millimetres of the page to the device's pixels.
 class TEscala {
@@ -104,8 +104,8 @@ void DesenharPagina(QPainter& pintor, const TEscala& escala, TFontes& fontes, co
             pintor.drawLine(escala.Ponto(regua.X1, regua.Y1), escala.Ponto(regua.X2, regua.Y2));
         }
         for (const TImagemRelatorio& imagem : banda.Imagens) {
-            QSvgRenderer desenho(Imagem(imagem.Nome));
-            desenho.render(&pintor, escala.Retangulo(imagem.X, imagem.Y, imagem.Largura, imagem.Altura));
+            pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+            pintor.drawImage(escala.Retangulo(imagem.X, imagem.Y, imagem.Largura, imagem.Altura), QImage(Imagem(imagem.Nome)));
         }
         pintor.setPen(Qt::black);
         for (const TTextoRelatorio& texto : banda.Textos) DesenharTexto(pintor, escala, fontes, texto);
