@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,7 +17,7 @@ int main() {
     char utf8[4 * MAX_PATH];
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, pasta, static_cast<int>(tamanhoPasta), utf8, sizeof utf8, nullptr,
                                           nullptr);
-    std::ofstream(marca) << std::string(utf8, static_cast<std::size_t>(bytes)) << '\n';
+    std::ofstream(std::filesystem::path(marca)) << std::string(utf8, static_cast<std::size_t>(bytes)) << '\n';
     Sleep(1500);
     return 7;
 }

@@ -16,6 +16,15 @@ export ZQ_DESKTOP=0 ZQ_HOJE=2018-06-15 TZ=UTC LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bash "$(dirname "$0")/dados-programa.sh" "$work/dados"
+# The programs run from a copy of their folder (hard links where the file system allows), so that what they
+# write beside themselves (their INI) stays out of the build.
+copy_folder() {
+  cp -al "$1" "$work/$2" 2>/dev/null || cp -r "$1" "$work/$2"
+}
+if [ "$check" != instancia-unica-xvfb ]; then
+  copy_folder "$pasta" programa
+  pasta=$work/programa
+fi
 
 fail() {
   echo "FALHOU: $*" >&2
@@ -123,13 +132,9 @@ windows_dll() {
   [ -f "$WINEPREFIX/drive_c/windows/syswow64/$nome" ] || [ -f "$WINEPREFIX/drive_c/windows/system32/$nome" ]
 }
 
-# A copy of a folder of programs, so that what they write beside themselves (their INI) stays in the test.
-copy_folder() {
-  cp -r "$1" "$work/$2"
-}
-
+# A value of Wine's registry; nothing when the key or the value is absent.
 wine_reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v nome="$2" '$1 == nome { print $3 }'
+  { wine reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' | awk -v nome="$2" '$1 == nome { print $3 }'
 }
 
 case $check in
@@ -170,10 +175,9 @@ case $check in
     echo "implantada na pasta do App Paths, não repetida, refeita sobre uma mais antiga; validador executado: 7"
     ;;
   instancia-unica)
-    # $1 bin folder with Janelas.exe. Under Xvfb: a second start ends and brings the first window, minimised,
-    # back to the front; the first ends cleanly and removes its registry key.
-    copy_folder "$pasta" programa
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" instancia-unica-xvfb "$work/programa" "$linux_bin" "$1"
+    # $1 bin folder with Janelas.exe. Under Xvfb: a second start ends and brings the first window back to the
+    # front, from behind another program's; the first ends cleanly and removes its registry key.
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" instancia-unica-xvfb "$pasta" "$linux_bin" "$1"
     ;;
   instancia-unica-xvfb)
     janelas() { wine "$1/Janelas.exe" "${@:2}" 2>/dev/null | tr -d '\r'; }
@@ -189,16 +193,24 @@ case $check in
       sleep 0.5
     done
     [ -n "$handle" ] || fail "HandleID não gravado"
-    janelas "$ferramentas" minimizar "$handle"
-    [ "$(janelas "$ferramentas" estado "$handle")" = minimizada ] || fail "a janela não minimizou"
+    # Another program's window takes the front (Xvfb has no window manager to minimise ours).
+    wine notepad >/dev/null 2>&1 &
+    outro=$!
+    trap 'kill $outro 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 60); do
+      [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || break
+      sleep 0.5
+    done
+    [ "$(janelas "$ferramentas" frente)" != "$((handle))" ] || fail "nenhuma outra janela veio para a frente"
     set +e
     timeout 60 wine "$pasta/ValidadorXraZQ.exe" >"$work/segundo.out" 2>&1
     segundo=$?
     set -e
     [ "$segundo" -eq 0 ] || { cat "$work/segundo.out" >&2; fail "a segunda execução terminou com $segundo"; }
     kill -0 $primeiro 2>/dev/null || fail "a primeira janela terminou com a segunda"
-    [ "$(janelas "$ferramentas" estado "$handle")" = normal ] || fail "a primeira janela não voltou"
+    [ "$(janelas "$ferramentas" estado "$handle")" = normal ] || fail "a primeira janela não está à vista"
     [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || fail "a primeira janela não veio para a frente"
+    kill $outro 2>/dev/null || true
     janelas "$ferramentas" fechar "$handle"
     for _ in $(seq 60); do kill -0 $primeiro 2>/dev/null || break; sleep 0.5; done
     ! kill -0 $primeiro 2>/dev/null || fail "a primeira janela não fechou"
