@@ -1,9 +1,32 @@
+#include <QEvent>
 #include <QWidget>
 
 #include "main-window/InstanciaUnica.h"
 #include "platform/InstanciaWindows.h"
 
 namespace zq::janela {
+namespace {
+
+// Keeps the registered handle that of the window's native window, which Qt may create anew.
+class TVigiaJanela final : public QObject {
+public:
+    TVigiaJanela(QWidget& janela, InstanciaWindows& instancia) : QObject(&janela), instancia_(instancia) {
+        janela.installEventFilter(this);
+        Registrar(janela);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::WinIdChange) Registrar(*static_cast<QWidget*>(objeto));
+        return false;
+    }
+
+private:
+    void Registrar(QWidget& janela) { instancia_.RegistrarJanela(static_cast<std::uintptr_t>(janela.winId())); }
+
+    InstanciaWindows& instancia_;
+};
+
+}  // namespace
 
 struct TInstanciaUnica::TEstado {
     explicit TEstado(const QString& nome) : instancia(nome.toStdWString()) {}
@@ -23,8 +46,6 @@ bool TInstanciaUnica::Primeira() {
     return false;
 }
 
-void TInstanciaUnica::DefinirJanela(QWidget& janela) {
-    estado_->instancia.RegistrarJanela(static_cast<std::uintptr_t>(janela.winId()));
-}
+void TInstanciaUnica::DefinirJanela(QWidget& janela) { new TVigiaJanela(janela, estado_->instancia); }
 
 }  // namespace zq::janela

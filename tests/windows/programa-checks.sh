@@ -148,7 +148,7 @@ case $check in
     cp "$2/ValidadorFalso.exe" "$validador_pasta/ValidadorSintegra2018.exe"
     chave='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\ValidadorSintegra2018.exe'
     validador_windows=$(winepath -w "$validador_pasta/ValidadorSintegra2018.exe")
-    trap 'wine reg delete "$chave" /f >/dev/null 2>&1; rm -rf "$work"' EXIT
+    trap 'wine reg delete "$chave" /f >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
     wine reg add "$chave" /ve /d "$validador_windows" /f >/dev/null 2>&1
     prova() { wine "$work/prova/prova-janela.exe" -platform offscreen "$@" 2>"$work/prova.err" | tr -d '\r'; }
 
@@ -183,8 +183,13 @@ case $check in
     janelas() { wine "$1/Janelas.exe" "${@:2}" 2>/dev/null | tr -d '\r'; }
     ferramentas=$1
     chave='HKCU\AppInstances\ValidadorXraZQ'
+    # A key left by an instance that was killed would name a window that is gone.
+    wine reg delete "$chave" /f >/dev/null 2>&1 || true
     wine "$pasta/ValidadorXraZQ.exe" >"$work/primeiro.out" 2>&1 &
     primeiro=$!
+    outro=""
+    # Nothing of the check outlives it, whatever its end.
+    trap 'kill $primeiro $outro 2>/dev/null || true; rm -rf "$work"' EXIT
     handle=""
     for _ in $(seq 120); do
       handle=$(wine_reg_value "$chave" HandleID)
@@ -196,19 +201,22 @@ case $check in
     # Another program's window takes the front (Xvfb has no window manager to minimise ours).
     wine notepad >/dev/null 2>&1 &
     outro=$!
-    trap 'kill $outro 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 60); do
       [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || break
       sleep 0.5
     done
     [ "$(janelas "$ferramentas" frente)" != "$((handle))" ] || fail "nenhuma outra janela veio para a frente"
+    sleep 1  # the other window settles in front
     set +e
     timeout 60 wine "$pasta/ValidadorXraZQ.exe" >"$work/segundo.out" 2>&1
     segundo=$?
     set -e
     [ "$segundo" -eq 0 ] || { cat "$work/segundo.out" >&2; fail "a segunda execução terminou com $segundo"; }
     kill -0 $primeiro 2>/dev/null || fail "a primeira janela terminou com a segunda"
-    [ "$(janelas "$ferramentas" estado "$handle")" = normal ] || fail "a primeira janela não está à vista"
+    handle=$(wine_reg_value "$chave" HandleID)
+    estado=$(janelas "$ferramentas" estado "$handle")
+    [ "$estado" = normal ] ||
+      { cat "$work/primeiro.out" "$work/segundo.out" >&2; fail "a primeira janela não está à vista: $estado"; }
     [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || fail "a primeira janela não veio para a frente"
     kill $outro 2>/dev/null || true
     janelas "$ferramentas" fechar "$handle"
