@@ -12,6 +12,8 @@ trap 'rm -rf "$trabalho"' EXIT
 cp -r build/windows/captura-janela "$trabalho/"
 mkdir -p "$saida"
 export WINEPREFIX=${WINEPREFIX:-${ZQ_WIN32_CACHE:-$HOME/.cache/gim-zq/win32-i686}/wine} WINEDEBUG=-all LC_ALL=C.UTF-8
+# Windows need a Wine whose desktop has this display: wait for the one of earlier, display-less runs to end.
+wineserver -w
 # Today is fixed in the examples' month after, so the window proposes their period (05/2017).
 ZQ_HOJE=2017-06-15 xvfb-run -a -s "-screen 0 1280x1024x24" \
   wine "$trabalho/captura-janela/captura-janela.exe" "$(winepath -w examples/midias)" "$(winepath -w "$saida")"

@@ -183,6 +183,8 @@ case $check in
     janelas() { wine "$1/Janelas.exe" "${@:2}" 2>/dev/null | tr -d '\r'; }
     ferramentas=$1
     chave='HKCU\AppInstances\ValidadorXraZQ'
+    # Windows need a Wine whose desktop has this display: wait for the one of earlier, display-less runs to end.
+    wineserver -w
     # A key left by an instance that was killed would name a window that is gone.
     wine reg delete "$chave" /f >/dev/null 2>&1 || true
     wine "$pasta/ValidadorXraZQ.exe" >"$work/primeiro.out" 2>&1 &
@@ -191,13 +193,13 @@ case $check in
     # Nothing of the check outlives it, whatever its end.
     trap 'kill $primeiro $outro 2>/dev/null || true; rm -rf "$work"' EXIT
     handle=""
-    for _ in $(seq 120); do
+    for _ in $(seq 240); do  # a first start on a busy machine may take a while
       handle=$(wine_reg_value "$chave" HandleID)
       [ -z "$handle" ] || break
       kill -0 $primeiro 2>/dev/null || { cat "$work/primeiro.out" >&2; fail "a primeira janela terminou"; }
       sleep 0.5
     done
-    [ -n "$handle" ] || fail "HandleID não gravado"
+    [ -n "$handle" ] || { cat "$work/primeiro.out" >&2; fail "HandleID não gravado"; }
     # Another program's window takes the front (Xvfb has no window manager to minimise ours).
     wine notepad >/dev/null 2>&1 &
     outro=$!
@@ -216,7 +218,8 @@ case $check in
     handle=$(wine_reg_value "$chave" HandleID)
     estado=$(janelas "$ferramentas" estado "$handle")
     [ "$estado" = normal ] ||
-      { cat "$work/primeiro.out" "$work/segundo.out" >&2; fail "a primeira janela não está à vista: $estado"; }
+      { cat "$work/primeiro.out" "$work/segundo.out" >&2
+        fail "a primeira janela ($handle, em frente $(janelas "$ferramentas" frente)) não está à vista: $estado"; }
     [ "$(janelas "$ferramentas" frente)" = "$((handle))" ] || fail "a primeira janela não veio para a frente"
     kill $outro 2>/dev/null || true
     janelas "$ferramentas" fechar "$handle"
