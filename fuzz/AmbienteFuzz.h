@@ -50,6 +50,7 @@ public:
         return PastaBinarios() / "ValidadorSintegra2018";
     }
     std::filesystem::path PastaTemporaria() const override { return PastaFuzz(); }
+    std::filesystem::path PastaDocumentos() const override { return PastaFuzz(); }
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path&) const override { return "5.2.0.9"; }
     void MostrarMensagem(const std::string&) override {}
     void AbrirDocumento(const std::string&, const std::filesystem::path&) override {}

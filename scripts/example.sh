@@ -3,7 +3,8 @@
 # with the host stand-in; prints the report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh default
+# Only what the critique needs: the host stand-in, the library and its reference package.
+scripts/setup.sh default ValidadorSintegra2018 Morvanta pacote_morvanta
 bin=build/default/bin
 declaracao=${1:-examples/gim-mensal-201705.txt}
 relatorio=$(mktemp -d)/relatorio.txt

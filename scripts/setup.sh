@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and examples need (only the
-# missing ones, quietly), then configures and builds one preset.
-# Usage: scripts/setup.sh [preset]   (default: "default"; see CMakePresets.json)
+# missing ones, quietly), then configures and builds one preset: every target,
+# or only the targets named after it.
+# Usage: scripts/setup.sh [preset [target...]]   (default: "default"; see CMakePresets.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
+targets=("${@:2}")
 
 packages=(cmake ninja-build g++ pkg-config ccache python3
           libzip-dev zlib1g-dev libsqlite3-dev libssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev zip
-          qt6-base-dev librsvg2-bin fonts-liberation2 xvfb xauth)
+          qt6-base-dev qt6-translations-l10n librsvg2-bin fonts-liberation2 xvfb xauth)
 # The fuzz build needs clang and its libFuzzer.
 [ "$preset" != fuzz ] || packages+=(clang)
 
@@ -33,4 +35,8 @@ fi
 [ "$preset" != windows ] || scripts/setup-windows.sh
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+if ((${#targets[@]})); then
+  cmake --build --preset "$preset" --target "${targets[@]}"
+else
+  cmake --build --preset "$preset"
+fi

@@ -1,6 +1,7 @@
 #include "critique/ExecutorCritica.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "platform/Plataforma.h"
 #include "record-model/campos/Conversoes.h"
 #include "record-model/comum/Formatador.h"
+#include "record-model/comum/Texto.h"
 #include "record-model/comum/TextoParaInteiro.h"
 
 namespace zq {
@@ -160,58 +162,95 @@ private:
     std::size_t linhaComTipo_ = 0;
 };
 
-// The host only learns the result: a report that cannot be written must not
-// end the call with an error.
-template <typename Gravacao>
-void GravarSemFalhar(Gravacao&& gravar) {
+// The report's failure as text; the host only learns the result, so it must not end the call with an error.
+std::string GravarSemFalhar(const std::function<void()>& gravar) {
     try {
         gravar();
+        return {};
+    } catch (const std::exception& erro) {
+        return MensagemDe(erro);
     } catch (...) {
+        return "Erro desconhecido.";
     }
 }
 
-}  // namespace
+DeclaranteCritica Declarante(const ContextoCritica& contexto) {
+    return {.cnpj = std::string(Aparar(contexto.registro10.cnpj)),
+            .inscricao = std::string(Aparar(contexto.cabecalho.inscricaoEstadual)),
+            .periodo = contexto.registro10.periodo};
+}
 
-ResultadoCritica ExecutarCritica(const std::string& arquivo, const std::string& saida, MensagensCritica& mensagens) {
-    Plataforma& plataforma = PlataformaAtual();
-    const auto programaHost = plataforma.CaminhoProgramaEmExecucao();
-    ContextoCritica contexto(mensagens);
-    contexto.cabecalho.arquivoAnalisado = arquivo;
-    contexto.cabecalho.versaoBiblioteca =
-        plataforma.VersaoDoArquivo(programaHost.parent_path() / kArquivoBiblioteca).value_or("");
-    mensagens.Limpar();
-
-    const auto entrada = CaminhoNativo(arquivo);
-    const auto relatorio = CaminhoNativo(saida);
-    if (!ArquivoExiste(entrada)) {
-        mensagens.ListaRejeicoes.push_back("Parâmetro inválido: Arquivo para crítica inexistente.");
-        GravarSemFalhar([&] { GravarLinhas(relatorio, mensagens.ListaRejeicoes); });
-        return ResultadoCritica::ParametroInvalido;
-    }
-    if (!PastaExiste(relatorio.parent_path())) {
-        mensagens.ListaRejeicoes.push_back("Parâmetro inválido: Pasta de saída inexistente.");
-        return ResultadoCritica::ParametroInvalido;
-    }
-
-    VerificarVersaoValidador(programaHost, plataforma.VersaoDoArquivo(programaHost), mensagens);
-    if (mensagens.ListaRejeicoes.empty()) PassagemCritica(contexto).Executar(entrada);
-
-    const auto notasSem54 = contexto.registros54Lidos > 0 ? std::optional(contexto.notasSem54) : std::nullopt;
-    GravarSemFalhar([&] { GravarRelatorio(relatorio, contexto.cabecalho, mensagens, notasSem54); });
-
+// What the national validator's user sees after a call: one message box and the report in Notepad. A report
+// that could not be written is said in that box, and no editor opens on it.
+void AvisarUsuario(Plataforma& plataforma, const MensagensCritica& mensagens, const std::filesystem::path& relatorio,
+                   const std::string& falhaRelatorio) {
+    std::string caixa;
     if (!mensagens.ListaRejeicoes.empty()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rOcorreram erros na validação dos registros Tipo '88'!");
+        caixa = "Ocorreram erros na validação dos registros Tipo '88'!";
     } else if (!mensagens.Vazias()) {
-        plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\rRegistros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!");
+        caixa = "Registros Tipo '88' aceitos com ADVERTÊNCIAS e/ou AVISOS!";
     }
+    if (!falhaRelatorio.empty()) caixa += (caixa.empty() ? "" : "\r\r") + falhaRelatorio;
+    if (!caixa.empty()) plataforma.MostrarMensagem("MORVANTA.DLL - GIM-ZQ\r\r" + caixa);
     if (!mensagens.Vazias()) {
-        plataforma.AbrirDocumento("notepad.exe", relatorio);
+        if (falhaRelatorio.empty()) plataforma.AbrirDocumento("notepad.exe", relatorio);
         std::error_code erro;
         if (std::filesystem::exists(ArquivoTemporario(), erro)) {
             plataforma.AbrirDocumento("notepad.exe", ArquivoTemporario());
         }
     }
-    return mensagens.ListaRejeicoes.empty() ? ResultadoCritica::SemRejeicao : ResultadoCritica::ComRejeicoes;
+}
+
+}  // namespace
+
+CriticaConcluida CriticarArquivo(const std::string& arquivo, const std::optional<std::string>& saida,
+                                 MensagensCritica& mensagens, const ChamadorCritica& chamador) {
+    ContextoCritica contexto(mensagens);
+    contexto.cabecalho.arquivoAnalisado = arquivo;
+    contexto.cabecalho.versaoBiblioteca = chamador.versaoBiblioteca;
+    mensagens.Limpar();
+
+    CriticaConcluida concluida;
+    const auto entrada = CaminhoNativo(arquivo);
+    const auto relatorio = saida ? std::optional(CaminhoNativo(*saida)) : std::nullopt;
+    if (!ArquivoExiste(entrada)) {
+        mensagens.ListaRejeicoes.push_back("Parâmetro inválido: Arquivo para crítica inexistente.");
+        if (relatorio) concluida.falhaRelatorio = GravarSemFalhar([&] { GravarLinhas(*relatorio, mensagens.ListaRejeicoes); });
+        return concluida;
+    }
+    if (relatorio && !PastaExiste(relatorio->parent_path())) {
+        mensagens.ListaRejeicoes.push_back("Parâmetro inválido: Pasta de saída inexistente.");
+        return concluida;
+    }
+
+    if (chamador.programaHost) {
+        VerificarVersaoValidador(*chamador.programaHost, PlataformaAtual().VersaoDoArquivo(*chamador.programaHost),
+                                 mensagens);
+    }
+    if (mensagens.ListaRejeicoes.empty()) PassagemCritica(contexto).Executar(entrada);
+
+    if (relatorio) {
+        const auto notasSem54 = contexto.registros54Lidos > 0 ? std::optional(contexto.notasSem54) : std::nullopt;
+        concluida.falhaRelatorio =
+            GravarSemFalhar([&] { GravarRelatorio(*relatorio, contexto.cabecalho, mensagens, notasSem54); });
+    }
+    concluida.declarante = Declarante(contexto);
+    concluida.resultado =
+        mensagens.ListaRejeicoes.empty() ? ResultadoCritica::SemRejeicao : ResultadoCritica::ComRejeicoes;
+    return concluida;
+}
+
+ResultadoCritica ExecutarCritica(const std::string& arquivo, const std::string& saida, MensagensCritica& mensagens) {
+    Plataforma& plataforma = PlataformaAtual();
+    const auto programaHost = plataforma.CaminhoProgramaEmExecucao();
+    const ChamadorCritica host{
+        .versaoBiblioteca = plataforma.VersaoDoArquivo(programaHost.parent_path() / kArquivoBiblioteca).value_or(""),
+        .programaHost = programaHost};
+    const CriticaConcluida concluida = CriticarArquivo(arquivo, saida, mensagens, host);
+    if (concluida.resultado != ResultadoCritica::ParametroInvalido) {
+        AvisarUsuario(plataforma, mensagens, CaminhoNativo(saida), concluida.falhaRelatorio);
+    }
+    return concluida.resultado;
 }
 
 }  // namespace zq

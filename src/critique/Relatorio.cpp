@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/Plataforma.h"
+#include "record-model/arquivos/MotivoSistema.h"
 #include "record-model/comum/Formatador.h"
 #include "record-model/comum/Texto.h"
 
@@ -20,11 +22,13 @@ void AcrescentarNumeradas(std::vector<std::string>& linhas, const std::vector<st
     for (const auto& mensagem : mensagens) linhas.push_back(Formatar("   %.3d - %s", {++numero, mensagem}));
 }
 
-std::string ErroGravacao(const std::filesystem::path& arquivo) {
-    return Formatar("Não foi possível gravar o arquivo '%s'.", {CaminhoCp1252(arquivo)});
-}
 
 }  // namespace
+
+EGravacaoRelatorio ErroGravacaoRelatorio(const std::filesystem::path& arquivo, const std::error_code& motivo) {
+    return EGravacaoRelatorio(
+        Formatar("O relatório não pôde ser gravado em '%s': %s.", {CaminhoCp1252(arquivo), MotivoDoSistema(motivo)}));
+}
 
 std::vector<std::string> MontarRelatorio(const CabecalhoRelatorio& cabecalho, const MensagensCritica& mensagens,
                                          std::optional<long long> notasSem54) {
@@ -75,20 +79,25 @@ std::vector<std::string> MontarRelatorio(const CabecalhoRelatorio& cabecalho, co
 void GravarLinhas(const std::filesystem::path& arquivo, const std::vector<std::string>& linhas) {
     auto temporario = arquivo;
     temporario += Formatar(".%d.tmp", {static_cast<long>(::getpid())});
+    const auto falha = [&](std::error_code motivo) {
+        std::error_code ignorado;
+        std::filesystem::remove(temporario, ignorado);
+        return ErroGravacaoRelatorio(arquivo, motivo);
+    };
     std::FILE* saida = AbrirArquivoC(temporario, "wb");
-    if (saida == nullptr) throw std::runtime_error(ErroGravacao(arquivo));
-    bool gravado = true;
+    if (saida == nullptr) throw falha(std::error_code(errno, std::generic_category()));
+    int erroEscrita = 0;
     for (const auto& linha : linhas) {
-        gravado = gravado && std::fwrite(linha.data(), 1, linha.size(), saida) == linha.size() &&
-                  std::fwrite("\r\n", 1, 2, saida) == 2;
+        if (std::fwrite(linha.data(), 1, linha.size(), saida) != linha.size() || std::fwrite("\r\n", 1, 2, saida) != 2) {
+            erroEscrita = errno;
+            break;
+        }
     }
-    gravado = std::fclose(saida) == 0 && gravado;
+    if (std::fclose(saida) != 0 && erroEscrita == 0) erroEscrita = errno;
+    if (erroEscrita != 0) throw falha(std::error_code(erroEscrita, std::generic_category()));
     std::error_code erro;
-    if (gravado) std::filesystem::rename(temporario, arquivo, erro);
-    if (!gravado || erro) {
-        std::filesystem::remove(temporario, erro);
-        throw std::runtime_error(ErroGravacao(arquivo));
-    }
+    std::filesystem::rename(temporario, arquivo, erro);
+    if (erro) throw falha(erro);
 }
 
 void GravarRelatorio(const std::filesystem::path& arquivo, const CabecalhoRelatorio& cabecalho,

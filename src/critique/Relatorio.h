@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "critique/MensagensCritica.h"
@@ -23,8 +25,15 @@ struct CabecalhoRelatorio {
 std::vector<std::string> MontarRelatorio(const CabecalhoRelatorio& cabecalho, const MensagensCritica& mensagens,
                                          std::optional<long long> notasSem54);
 
+// A report that could not be written: its path and the system's reason.
+class EGravacaoRelatorio : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+EGravacaoRelatorio ErroGravacaoRelatorio(const std::filesystem::path& arquivo, const std::error_code& motivo);
+
 // Replaces the file in one piece: every line ends with CR LF, the last one too.
-// Throws when the file cannot be written; an existing file is then left as it was.
+// EGravacaoRelatorio when the file cannot be written; an existing file is then left as it was.
 void GravarLinhas(const std::filesystem::path& arquivo, const std::vector<std::string>& linhas);
 
 void GravarRelatorio(const std::filesystem::path& arquivo, const CabecalhoRelatorio& cabecalho,

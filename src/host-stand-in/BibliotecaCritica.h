@@ -24,7 +24,4 @@ private:
     void* funcao_ = nullptr;
 };
 
-// A path given on the command line as CP1252, as the validator passes it to the library.
-std::string ArgumentoCp1252(const char* argumento);
-
 }  // namespace zq

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "host-stand-in/BibliotecaCritica.h"
-#include "platform/Cp1252.h"
 
 namespace zq {
 namespace {
@@ -29,8 +28,5 @@ std::uint8_t BibliotecaCritica::CriticaEspecifica(const std::string& arquivoCp12
                                                   const std::string& saidaCp1252) const {
     return reinterpret_cast<FuncaoCritica>(funcao_)(arquivoCp1252.c_str(), saidaCp1252.c_str());
 }
-
-// The terminal speaks UTF-8.
-std::string ArgumentoCp1252(const char* argumento) { return Utf8ParaCp1252(argumento); }
 
 }  // namespace zq

@@ -66,7 +66,4 @@ std::uint8_t BibliotecaCritica::CriticaEspecifica(const std::string& arquivoCp12
     return resultado;
 }
 
-// The C runtime hands the command line over in the ANSI code page (1252).
-std::string ArgumentoCp1252(const char* argumento) { return argumento; }
-
 }  // namespace zq

@@ -53,6 +53,7 @@ TCaixas& TCaixas::Programa() {
 
 void TCaixas::Informacao(const QString& texto) { Mostrar(Caixa(TTipoCaixa::Informacao, texto)); }
 void TCaixas::Erro(const QString& texto) { Mostrar(Caixa(TTipoCaixa::Erro, texto)); }
+void TCaixas::ErroDoFluxo(const QString& texto) { Mostrar({TTipoCaixa::Erro, kTituloAplicacao, texto}); }
 void TCaixas::Simples(const QString& texto) { Mostrar(Caixa(TTipoCaixa::Simples, texto)); }
 bool TCaixas::Pergunta(const QString& texto, bool padraoSim) {
     return Mostrar(Caixa(TTipoCaixa::Confirmacao, texto, padraoSim));

@@ -32,6 +32,8 @@ public:
 
     void Informacao(const QString& texto);
     void Erro(const QString& texto);
+    // An error that ended a flow: the error's icon, the application's title alone as caption.
+    void ErroDoFluxo(const QString& texto);
     void Simples(const QString& texto);
     bool Pergunta(const QString& texto, bool padraoSim);
 

@@ -33,7 +33,9 @@ TCampoArquivo::TCampoArquivo(TDialogoPedido dialogo, bool permiteDigitar, QWidge
     linha->addWidget(botao_);
     setFocusProxy(caixa_);
     connect(botao_, &QToolButton::clicked, this, [this] {
-        const QString caminho = Escolher(window(), dialogo_);
+        TDialogoPedido dialogo = dialogo_;
+        if (dialogo.Inicio.isEmpty()) dialogo.Inicio = caixa_->text();  // where the box points
+        const QString caminho = Escolher(window(), dialogo);
         if (caminho.isEmpty()) return;
         emit Escolhido(caminho);
     });

@@ -25,6 +25,8 @@
 namespace zq::janela {
 namespace {
 constexpr int kDuracaoDica = 10000;
+constexpr int kLarguraPadrao = 1024;
+constexpr int kAlturaPadrao = 720;
 }
 
 QString VersaoDoPrograma() {
@@ -72,7 +74,6 @@ TFormValidadorXraZQ::TFormValidadorXraZQ(TConfigValidadorXra& configuracao, TDmV
     connect(btnFechar_, &QPushButton::clicked, this, &QWidget::close);
     coluna->addWidget(btnFechar_, 0, Qt::AlignRight);
     setCentralWidget(central);
-    statusBar()->setSizeGripEnabled(false);
     abaGeracao_->DefinirBotaoFechar(btnFechar_);
 
     new TkEnterAsTab(this);
@@ -91,10 +92,8 @@ TFormValidadorXraZQ::TFormValidadorXraZQ(TConfigValidadorXra& configuracao, TDmV
     connect(abaInternet_, &TAbaInternet::PreviaFechada, this, &TFormValidadorXraZQ::PreviaFechada);
     abas_->setCurrentIndex(0);
 
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(960, 720);
-    setFixedSize(size());
+    // Resizable and maximisable; the grids take the room the window gets.
+    resize(kLarguraPadrao, kAlturaPadrao);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         move(tela->availableGeometry().center() - rect().center());
     }

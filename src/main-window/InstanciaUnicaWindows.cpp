@@ -12,6 +12,7 @@ class TVigiaJanela final : public QObject {
 public:
     TVigiaJanela(QWidget& janela, InstanciaWindows& instancia) : QObject(&janela), instancia_(instancia) {
         janela.installEventFilter(this);
+        janela.winId();  // the native window, made now if it is not yet
         Registrar(janela);
     }
 
@@ -21,7 +22,10 @@ public:
     }
 
 private:
-    void Registrar(QWidget& janela) { instancia_.RegistrarJanela(static_cast<std::uintptr_t>(janela.winId())); }
+    // A window between two native windows has none for a moment: the next one is registered when it comes.
+    void Registrar(QWidget& janela) {
+        if (const WId id = janela.internalWinId()) instancia_.RegistrarJanela(static_cast<std::uintptr_t>(id));
+    }
 
     InstanciaWindows& instancia_;
 };

@@ -10,6 +10,7 @@
 #include "main-window/InstanciaUnica.h"
 #include "main-window/InteracaoJanela.h"
 #include "main-window/RelatoriosJanela.h"
+#include "main-window/TraducoesQt.h"
 #include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/Mensagens.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     using namespace zq;
     using namespace zq::janela;
     QApplication aplicacao(argc, argv);
+    InstalarTraducoesQt(aplicacao);
     RegistrarFontesDoPrograma();
     QApplication::setApplicationName(TCaixas::kTituloAplicacao);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.png")));

@@ -74,4 +74,17 @@ std::string Utf8ParaCp1252(std::string_view texto) {
     return saida;
 }
 
+std::string MensagemParaTerminal(std::string_view textoCp1252) {
+    std::string texto;
+    for (std::size_t i = 0; i < textoCp1252.size(); ++i) {
+        if (textoCp1252[i] != '\r') {
+            texto += textoCp1252[i];
+            continue;
+        }
+        texto += '\n';
+        if (i + 1 < textoCp1252.size() && textoCp1252[i + 1] == '\n') ++i;
+    }
+    return Cp1252ParaUtf8(texto);
+}
+
 }  // namespace zq

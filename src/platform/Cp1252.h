@@ -11,4 +11,7 @@ std::string Cp1252ParaUtf8(std::string_view texto);
 // Characters CP1252 cannot hold become '?'; invalid UTF-8 bytes are kept as they are.
 std::string Utf8ParaCp1252(std::string_view texto);
 
+// A CP1252 message as terminal text: UTF-8, each "\r" (or "\r\n") one "\n".
+std::string MensagemParaTerminal(std::string_view textoCp1252);
+
 }  // namespace zq

@@ -16,6 +16,8 @@ public:
     // Full path of the running executable (the host, for the critique library).
     virtual std::filesystem::path CaminhoProgramaEmExecucao() const = 0;
     virtual std::filesystem::path PastaTemporaria() const = 0;
+    // The user's Documents folder: where the program proposes to read and write the user's files.
+    virtual std::filesystem::path PastaDocumentos() const = 0;
     // The four-part file version ("5.2.0.9") of a binary, when it carries one.
     virtual std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const = 0;
 
@@ -49,6 +51,12 @@ std::string CaminhoCp1252(const std::filesystem::path& caminho);
 // A new folder "<prefixo>XXXXXX" (six characters chosen at random) that no other process has made, open to the
 // user alone where the system allows it; an empty path when none could be made.
 std::filesystem::path CriarPastaUnica(const std::filesystem::path& prefixo);
+
+// A command-line argument as CP1252: POSIX terminals pass UTF-8, the Windows C runtime its ANSI code page.
+std::string ArgumentoCp1252(const char* argumento);
+
+// Whether standard error is a terminal a person watches (a progress line then makes sense).
+bool ErroPadraoEhTerminal();
 
 // std::fopen for a path of any system (the C library takes only narrow names).
 std::FILE* AbrirArquivoC(const std::filesystem::path& arquivo, const char* modo);

@@ -2,6 +2,7 @@
 // block and never pop up unless the user asks for the desktop (ZQ_DESKTOP=1):
 // by default they are written to standard error.
 
+#include <pwd.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/PastasUsuario.h"
 #include "platform/Plataforma.h"
 #include "platform/Registro.h"
 #include "platform/SemDesktop.h"
@@ -35,6 +37,13 @@ void IniciarSemEsperar(std::vector<std::string> argumentos) {
     }
 }
 
+// $HOME, else the account's home folder.
+std::filesystem::path PastaPessoal() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* conta = ::getpwuid(::getuid()); conta != nullptr && conta->pw_dir != nullptr) return conta->pw_dir;
+    return "/";
+}
+
 class PlataformaPosix final : public Plataforma {
 public:
     std::filesystem::path CaminhoProgramaEmExecucao() const override {
@@ -46,6 +55,13 @@ public:
         std::error_code erro;
         auto pasta = std::filesystem::temp_directory_path(erro);
         return erro ? std::filesystem::path("/tmp") : pasta;
+    }
+
+    std::filesystem::path PastaDocumentos() const override {
+        const std::filesystem::path home = PastaPessoal();
+        const char* configuracao = std::getenv("XDG_CONFIG_HOME");
+        return PastaDocumentosXdg(home, configuracao != nullptr && *configuracao == '/' ? std::filesystem::path(configuracao)
+                                                                                         : home / ".config");
     }
 
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const override {
@@ -107,5 +123,10 @@ Plataforma& PlataformaDoSistema() {
     static PlataformaPosix plataforma;
     return plataforma;
 }
+
+// The terminal speaks UTF-8.
+std::string ArgumentoCp1252(const char* argumento) { return Utf8ParaCp1252(argumento); }
+
+bool ErroPadraoEhTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 // message boxes and documents to standard error instead, for unattended runs (under Wine in CI).
 
 #include <windows.h>
+#include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -80,6 +81,16 @@ public:
         return std::wstring(pasta, tamanho);
     }
 
+    std::filesystem::path PastaDocumentos() const override {
+        PWSTR pasta = nullptr;
+        std::filesystem::path documentos;
+        if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &pasta)) && pasta != nullptr) {
+            documentos = std::filesystem::path(std::wstring(pasta));
+        }
+        CoTaskMemFree(pasta);
+        return documentos.empty() ? PastaTemporaria() : documentos;
+    }
+
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const override {
         DWORD ignorado = 0;
         const DWORD tamanho = GetFileVersionInfoSizeW(arquivo.c_str(), &ignorado);
@@ -149,6 +160,14 @@ std::string NomeBibliotecaDinamica(const std::string& nome) { return nome + ".dl
 Plataforma& PlataformaDoSistema() {
     static PlataformaWindows plataforma;
     return plataforma;
+}
+
+// The C runtime hands the command line over in the ANSI code page (1252).
+std::string ArgumentoCp1252(const char* argumento) { return argumento; }
+
+bool ErroPadraoEhTerminal() {
+    DWORD modo = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo) != 0;
 }
 
 }  // namespace zq

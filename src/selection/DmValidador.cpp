@@ -201,6 +201,14 @@ void TDmValidador::GerarArquivoColetoria(const std::string& saida, const std::st
     GeraArquivoGimAtf(txts, kSenhaGimAtf, DigitosVersao(versaoPrograma), pastaTrabalho_, saida);
 }
 
+std::string TDmValidador::GerarArquivoColetoriaNaPasta(const std::string& pasta, const std::string& prefixo,
+                                                       const std::string& versaoPrograma) {
+    TReservaArquivoColetoria reserva(pasta, prefixo, static_cast<int>(tblSelecao.Quantidade()), AgoraLocal());
+    GerarArquivoColetoria(reserva.Caminho(), versaoPrograma);
+    reserva.Confirmar();
+    return reserva.Caminho();
+}
+
 std::string TDmValidador::ConferirTxt(const TTabelaNoldeNet& tabela) const {
     const TReciboNoldeNet& linha = tabela.Atual();
     return zq::ConferirTxt(linha.PathTxt, linha.TamanhoTxt, linha.DataHoraTxt, linha.CrcTxt);

@@ -37,6 +37,10 @@ public:
     // Writes the virtual-office file at `saida` from the TXTs of tblSelecao, each re-checked first, with the
     // version digits of the program's file version `versaoPrograma` ("a.b.c.d").
     void GerarArquivoColetoria(const std::string& saida, const std::string& versaoPrograma);
+    // The same into `pasta` under a name of its own ("<prefixo>_Coletoria_...", TReservaArquivoColetoria) that
+    // never replaces a file there; its path.
+    std::string GerarArquivoColetoriaNaPasta(const std::string& pasta, const std::string& prefixo,
+                                             const std::string& versaoPrograma);
 
     // Opens a transmission file: with its receipt file (same name, ".rcb") beside it, fills tblNoldeNet with the
     // receipts that check (Excecao for an error of the receipt file as a whole); without it, tblTransmissao with

@@ -32,22 +32,9 @@ std::string Valor(const TTabelaMemoria<TLinha>& tabela, const TLinha& linha, con
 
 }  // namespace
 
-std::string TextoDeMensagem(const std::string& textoCp1252) {
-    std::string texto;
-    for (std::size_t i = 0; i < textoCp1252.size(); ++i) {
-        if (textoCp1252[i] != '\r') {
-            texto += textoCp1252[i];
-            continue;
-        }
-        texto += '\n';
-        if (i + 1 < textoCp1252.size() && textoCp1252[i + 1] == '\n') ++i;
-    }
-    return Cp1252ParaUtf8(texto);
-}
+void TCaixasTerminal::Informacao(const std::string& texto) { std::cerr << MensagemParaTerminal(texto) << '\n'; }
 
-void TCaixasTerminal::Informacao(const std::string& texto) { std::cerr << TextoDeMensagem(texto) << '\n'; }
-
-void TCaixasTerminal::Erro(const std::string& texto) { std::cerr << TextoDeMensagem(texto) << '\n'; }
+void TCaixasTerminal::Erro(const std::string& texto) { std::cerr << MensagemParaTerminal(texto) << '\n'; }
 
 template <class TLinha>
 void EscreverTabela(std::ostream& saida, const TTabelaMemoria<TLinha>& tabela, const std::vector<std::string>& colunas) {

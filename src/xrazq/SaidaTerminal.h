@@ -10,9 +10,6 @@
 
 namespace zq::xrazq {
 
-// A CP1252 message as terminal text: UTF-8, each "\r" (or "\r\n") a line break.
-std::string TextoDeMensagem(const std::string& textoCp1252);
-
 // Message boxes written to standard error, one message per block, ending in a line break.
 class TCaixasTerminal final : public TCaixasMensagem {
 public:

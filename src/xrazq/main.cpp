@@ -56,11 +56,7 @@ std::string VersaoDoPrograma() {
 // The virtual-office file of the selection, in the output folder under its own name; its path.
 std::string Gerar(TDmValidador& dm, const TArgumentos& argumentos) {
     const std::string prefixo = argumentos.Filtro.Tipo == TTipoDeclaracao::Gim ? "Gim" : "DA";
-    const std::string saida =
-        IncluirBarra(argumentos.PastaSaida) +
-        NomeArquivoColetoria(prefixo, static_cast<int>(dm.tblSelecao.Quantidade()), AgoraLocal());
-    dm.GerarArquivoColetoria(saida, VersaoDoPrograma());
-    return saida;
+    return dm.GerarArquivoColetoriaNaPasta(argumentos.PastaSaida, prefixo, VersaoDoPrograma());
 }
 
 const std::vector<std::string> kColunasTransmissao = {"Inscricao", "TamanhoDados", "CodigoDados"};

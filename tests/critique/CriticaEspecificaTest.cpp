@@ -2,14 +2,20 @@
 // validator calls it.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
 
 #include "support/Projeto.h"
 #include "support/Host.h"
 #include "support/PastaTeste.h"
 #include "support/Sintegra.h"
+#include "support/NomesDeCasos.h"
 
 namespace zq::teste {
 namespace {
@@ -229,6 +235,80 @@ TEST_F(CriticaEspecificaTest, PastaDoRelatorioSomenteLeituraNaoDerrubaOHost) {
     ::chmod(pastaFechada.c_str(), 0755);
 }
 
+// A report that cannot be written: the result is what the rules decided, the one box says so with the path and
+// the reason, and no editor opens on a file that is not there.
+struct RelatorioNaoGravado {
+    const char* nome;
+    bool limpa;                 // a clean declaration, else one without type-88 records
+    const char* preparo;        // shell lines run before the host ("@" the report's folder), in a mount namespace of
+                                // their own when asked
+    bool namespaceDeMontagem;
+    const char* motivo;
+};
+
+void PrintTo(const RelatorioNaoGravado& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class RelatorioNaoGravadoTest : public CriticaEspecificaTest, public testing::WithParamInterface<RelatorioNaoGravado> {};
+
+TEST_P(RelatorioNaoGravadoTest, CaixaDizPorQueENenhumEditorAbre) {
+    const RelatorioNaoGravado& caso = GetParam();
+    if (caso.namespaceDeMontagem && std::system("unshare -rm true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "sem namespaces de montagem nesta máquina";
+    }
+    if (!caso.namespaceDeMontagem && ::geteuid() == 0) GTEST_SKIP() << "o administrador grava em pastas sem permissão";
+    GravarArquivo(entrada_, caso.limpa ? Arquivo({Registro10().Linha(), Registro88("01"), Registro88("02")}) : "");
+    const auto destino = pasta_ / "destino";
+    std::filesystem::create_directory(destino);
+    const auto relatorio = destino / "relatorio.txt";
+    const auto erros = pasta_ / "stderr.txt";
+    std::string preparo = caso.preparo;  // "@" is the report's folder
+    for (auto i = preparo.find('@'); i != std::string::npos; i = preparo.find('@', i + 1)) {
+        preparo.replace(i, 1, "'" + destino.string() + "'");
+    }
+    const std::string roteiro = preparo + "; ASAN_OPTIONS=detect_leaks=0 exec '" +
+                          (PastaBinarios() / "ValidadorSintegra2018").string() + "' '" + entrada_.string() + "' '" +
+                          relatorio.string() + "' 2>'" + erros.string() + "'";
+    const std::string comando = (caso.namespaceDeMontagem ? "unshare -rm sh -c \"" : "sh -c \"") + roteiro + "\"";
+    const int estado = std::system(comando.c_str());
+    ::chmod(destino.c_str(), 0755);
+
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), caso.limpa ? 0 : 2);
+    const std::string mensagens = Utf8ParaCp1252(LerArquivo(erros));
+    const std::string falha = "O relatório não pôde ser gravado em '" + relatorio.string() + "': " + caso.motivo + ".";
+    if (caso.limpa) {
+        EXPECT_EQ(mensagens, "[mensagem] MORVANTA.DLL - GIM-ZQ\n\n" + falha + "\n");
+    } else {
+        EXPECT_EQ(mensagens, "[mensagem] MORVANTA.DLL - GIM-ZQ\n\nOcorreram erros na validação dos registros Tipo "
+                             "'88'!\n\n" + falha + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(relatorio));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RelatorioNaoGravadoTest,
+    testing::Values(
+        RelatorioNaoGravado{"pasta_sem_permissao", false, "chmod 555 @", false, "sem permissão de gravação"},
+        RelatorioNaoGravado{"disco_somente_leitura", false,
+                            "mount -t tmpfs tmpfs @ && mount -o remount,ro @", true,
+                            "o disco é somente leitura"},
+        RelatorioNaoGravado{"disco_cheio", false,
+                            "mount -t tmpfs -o size=4k tmpfs @ && (cat /dev/zero >@/ocupa 2>/dev/null; true)",
+                            true, "não há espaço livre no disco"},
+        RelatorioNaoGravado{"disco_cheio_declaracao_limpa", true,
+                            "mount -t tmpfs -o size=4k tmpfs @ && (cat /dev/zero >@/ocupa 2>/dev/null; true)",
+                            true, "não há espaço livre no disco"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+TEST_F(CriticaEspecificaTest, RelatorioNoLugarDeUmaPastaDizOMotivo) {
+    std::filesystem::create_directory(relatorio_);
+    const auto execucao = Criticar("");
+    EXPECT_EQ(execucao.resultado, 2);
+    EXPECT_THAT(execucao.erroPadrao,
+                HasSubstr("O relatório não pôde ser gravado em '" + relatorio_.string() + "': há uma pasta com esse nome."));
+    EXPECT_THAT(execucao.erroPadrao, Not(HasSubstr("[abrir]")));
+}
+
 // Files written by another program, of another state: the critique ends them
 // with its report.
 class ArquivoExternoTest : public CriticaEspecificaTest, public testing::WithParamInterface<const char*> {};
@@ -242,7 +322,8 @@ TEST_P(ArquivoExternoTest, TerminaComRelatorioDeOutroEstado) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amostras, ArquivoExternoTest,
-                         testing::Values("purchases-54-75-sp.txt", "fiscal-printer-60-sp.txt"));
+                         testing::Values("purchases-54-75-sp.txt", "fiscal-printer-60-sp.txt"),
+                         zq::teste::NomePeloValor());
 
 }  // namespace
 }  // namespace zq::teste

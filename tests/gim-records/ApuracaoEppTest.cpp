@@ -9,6 +9,8 @@
 #include "gim-records/apuracao/GimEPP.h"
 #include "gim-records/apuracao/ValidFuncep.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cfops, SaidaEppTest,
                          testing::Values(CasoCfop{5102, true}, CasoCfop{6102, true}, CasoCfop{7101, true},
                                          CasoCfop{5949, true}, CasoCfop{512, true},  // earlier three-digit layout
                                          CasoCfop{5152, false}, CasoCfop{5154, true}, CasoCfop{6557, false},
-                                         CasoCfop{5408, false}, CasoCfop{1102, false}, CasoCfop{0, false}));
+                                         CasoCfop{5408, false}, CasoCfop{1102, false}, CasoCfop{0, false}),
+                         zq::teste::NomePor(&CasoCfop::cfop));
 
 class AquisicaoEppTest : public testing::TestWithParam<CasoCfop> {};
 
@@ -50,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Cfops, AquisicaoEppTest,
                                          CasoCfop{1414, false}, CasoCfop{1901, false}, CasoCfop{1926, false},
                                          CasoCfop{1927, true}, CasoCfop{2502, true}, CasoCfop{2503, false},
                                          CasoCfop{2556, true}, CasoCfop{2949, false}, CasoCfop{3102, true},
-                                         CasoCfop{3930, false}));
+                                         CasoCfop{3930, false}),
+                         zq::teste::NomePor(&CasoCfop::cfop));
 
 struct CasoBaseEfetiva {
     std::int64_t saidas;
@@ -72,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, BaseEfetivaTest,
                                          CasoBaseEfetiva{1000000, 1250000, Centavos(1000000)},
                                          // 0.8 × 12 500.01 = 10 000.008, kept to four decimals
                                          CasoBaseEfetiva{1000000, 1250001, Moeda::DeUnidades(100000080)},
-                                         CasoBaseEfetiva{0, 0, Moeda()}));
+                                         CasoBaseEfetiva{0, 0, Moeda()}),
+                         zq::teste::NomePor(&CasoBaseEfetiva::saidas));
 
 TEST(ImpostoDevidoTest, PercentualEmDecimosAplicadoABaseEfetivaComQuatroDecimais) {
     TGimEPP epp;
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, PercentualAquisicoesTest,
                          testing::Values(CasoAquisicoes{100000, 79900, 20},  // 79.9 %: share 79
                                          CasoAquisicoes{100000, 80000, 40}, CasoAquisicoes{100000, 100000, 40},
                                          CasoAquisicoes{100000, 60000, 20}, CasoAquisicoes{100000, 59999, 0},
-                                         CasoAquisicoes{0, 0, 0}));  // no acquisitions: no division
+                                         CasoAquisicoes{0, 0, 0}),
+                         zq::teste::NomePor(&CasoAquisicoes::internas));  // no acquisitions: no division
 
 TEST(CreditoPresumidoTest, PercentuaisSomadosLimitadosACinquenta) {
     TGimEPP epp;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,13 +14,16 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <chrono>
 #include <cstdlib>
@@ -33,7 +37,9 @@
 #include "main-window/FormValidadorXraZQ.h"
 #include "main-window/InstanciaUnica.h"
 #include "main-window/Navegador.h"
+#include "main-window/InteracaoJanela.h"
 #include "main-window/RelatoriosJanela.h"
+#include "main-window/TraducoesQt.h"
 #include "platform/Relogio.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
 #include "selection/Declaracoes.h"
@@ -62,8 +68,12 @@ public:
         recibos.push_back({sfn, comprovantes, dm.QuantidadeEscolhidos()});
         Previa(pai);
     }
-    void Recibo(TDmValidador&, const std::string&, QWidget* pai) override { Previa(pai); }
+    void Recibo(TDmValidador& dm, const std::string&, QWidget* pai) override {
+        reciboLinhas.push_back(dm.tblNoldeNet.Posicao());
+        Previa(pai);
+    }
     int previas = 0;
+    std::vector<std::size_t> reciboLinhas;  // the row of each receipt printed alone
     struct Pedido {
         std::string sfn;
         bool comprovantes;
@@ -112,7 +122,10 @@ public:
             respostas.pop_front();
             return resposta;
         });
-        DefinirEscolha([this](const TDialogoPedido&) { return escolha; });
+        DefinirEscolha([this](const TDialogoPedido& dialogo) {
+            ultimoDialogo = dialogo;
+            return escolha;
+        });
     }
     ~Ambiente() {
         janela_.reset();
@@ -160,6 +173,29 @@ public:
         QTest::keyClicks(periodo, texto);
     }
     int LinhasSelecao() { return Controle<QTableView>("gradeSelecao")->model()->rowCount(); }
+    // A ".sfn" of three GIMs of 12/2015 with their three valid receipts, opened on the "&Internet" tab.
+    fs::path AbrirSfnComTresRecibos() {
+        const fs::path sfn = Pasta() / "GIM201512.sfn";
+        std::string registros;
+        std::string recibos;
+        int i = 0;
+        for (const char* inscricao : {"161111110", "162222220", "163333330"}) {
+            const fs::path txt = Pasta() / ("d" + std::to_string(i) + ".txt");
+            zq::teste::DeclaracaoTeste declaracao;
+            declaracao.inscricao = inscricao;
+            declaracao.periodo = "201512";
+            GravarArquivo(txt, declaracao.Bytes());
+            registros += std::string(i ? ", " : "") + R"({"ie": ")" + inscricao + R"(", "txt": ")" + txt.string() + R"("})";
+            recibos += std::string(i ? ", " : "") + R"({"ie": ")" + inscricao + R"(", "registro": )" + std::to_string(i) + "}";
+            ++i;
+        }
+        zq::teste::EscreverTransmissao(R"({"sfn": ")" + sfn.string() + R"(", "id": 15, "periodo": "01122015", )" +
+                                       R"("registros": [)" + registros + R"(], "recibos": [)" + recibos + "]}");
+        Controle<QTabWidget>("abas")->setCurrentIndex(2);
+        caixas.clear();
+        Escolher(QString::fromStdString(sfn.string()), "edtSfn");
+        return sfn;
+    }
     QStringList Textos() const {
         QStringList textos;
         for (const auto& caixa : caixas) textos << caixa.Texto;
@@ -171,10 +207,12 @@ public:
     std::deque<bool> respostas;
     std::function<void(const TCaixaPedida&)> aoMostrar;
     QString escolha;
+    TDialogoPedido ultimoDialogo;
 
 private:
     static fs::path Criar(const PastaTeste& pasta, bool comBiblioteca) {
         fs::create_directories(pasta / "programa");
+        fs::create_directories(pasta / "tmp" / "Documentos");  // the test platform's Documents folder
         if (comBiblioteca) GravarArquivo(pasta / "programa" / "libMorvanta.so", "biblioteca");
         setenv("ZQ_REGISTRO", (pasta / "registro.reg").c_str(), 1);
         FixarHoje(std::chrono::year{2017} / 6 / 15);
@@ -473,24 +511,7 @@ private slots:
     void recibosEscolhidosETodos() {
         Ambiente ambiente;
         QVERIFY(ambiente.Mostrar());
-        const fs::path sfn = ambiente.Pasta() / "GIM201512.sfn";
-        std::vector<std::string> registros;
-        int i = 0;
-        for (const char* inscricao : {"161111110", "162222220", "163333330"}) {
-            const fs::path txt = ambiente.Pasta() / ("d" + std::to_string(i++) + ".txt");
-            zq::teste::DeclaracaoTeste declaracao;
-            declaracao.inscricao = inscricao;
-            declaracao.periodo = "201512";
-            GravarArquivo(txt, declaracao.Bytes());
-            registros.push_back(R"({"ie": ")" + std::string(inscricao) + R"(", "txt": ")" + txt.string() + R"("})");
-        }
-        zq::teste::EscreverTransmissao(R"({"sfn": ")" + sfn.string() + R"(", "id": 15, "periodo": "01122015", )" +
-                                       R"("registros": [)" + registros[0] + "," + registros[1] + "," + registros[2] +
-                                       R"(], "recibos": [{"ie": "161111110", "registro": 0}, )" +
-                                       R"({"ie": "162222220", "registro": 1}, {"ie": "163333330", "registro": 2}]})");
-        ambiente.Controle<QTabWidget>("abas")->setCurrentIndex(2);
-        ambiente.caixas.clear();
-        ambiente.Escolher(QString::fromStdString(sfn.string()), "edtSfn");
+        const fs::path sfn = ambiente.AbrirSfnComTresRecibos();
         QVERIFY(ambiente.caixas.empty());
 
         auto* grade = ambiente.Controle<QTableView>("gradeRecibos");
@@ -531,6 +552,31 @@ private slots:
         QCOMPARE(ambiente.relatorios.recibos[0].escolhidos, 1);
     }
 
+    void duploCliqueImprimeOReciboDaLinha_data() {
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("coluna Imprimir") << 0;
+        QTest::newRow("coluna Razão Social") << 2;
+    }
+
+    // A double click prints that row's receipt alone, on the check-box column too, and leaves its tick as it was.
+    void duploCliqueImprimeOReciboDaLinha() {
+        QFETCH(int, coluna);
+        Ambiente ambiente;
+        QVERIFY(ambiente.Mostrar());
+        ambiente.AbrirSfnComTresRecibos();
+        auto* grade = ambiente.Controle<QTableView>("gradeRecibos");
+        QCOMPARE(grade->model()->rowCount(), 3);
+        const QPoint celula = grade->visualRect(grade->model()->index(1, coluna)).center();
+
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula);  // a double click's first click
+        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula);
+
+        QCOMPARE(ambiente.relatorios.reciboLinhas, std::vector<std::size_t>{1});
+        QVERIFY(ambiente.relatorios.recibos.empty());
+        QCOMPARE(ambiente.Dm().QuantidadeEscolhidos(), 3);
+        QVERIFY(ambiente.caixas.empty());
+    }
+
     void zipDeRecibosListaSeusPdfs() {
         Ambiente ambiente;
         QVERIFY(ambiente.Mostrar());
@@ -553,6 +599,9 @@ private slots:
         QCOMPARE(ambiente.Controle<TCampoArquivo>("edtValidador")->Texto(), QStringLiteral("< não informado >"));
         QTest::mouseClick(ambiente.Controle<QPushButton>("btnExecutaValidador"), Qt::LeftButton);
         QCOMPARE(ambiente.Textos(), QStringList{QStringLiteral("Programa Validador Sintegra não localizado!")});
+        // A flow's error: the error icon under the application's title alone.
+        QCOMPARE(ambiente.caixas[0].Tipo, TTipoCaixa::Erro);
+        QCOMPARE(ambiente.caixas[0].Titulo, QStringLiteral("Validador XAR-ZQ"));
         QCOMPARE(ambiente.Controle<QTabWidget>("abas")->currentIndex(), 0);
     }
 
@@ -599,6 +648,10 @@ private slots:
         const fs::path destino = ambiente.Pasta() / "coletoria";
         ambiente.Escolher(QString::fromStdString(destino.string()), "edtPastaDeclaracoes");
         ambiente.respostas = {true, criarPasta};
+        QStatusBar* barra = ambiente.Janela().statusBar();
+        TInteracaoJanela interacao(barra);
+        QStringList dicas;
+        QObject::connect(barra, &QStatusBar::messageChanged, [&](const QString& dica) { dicas << dica; });
 
         QTest::mouseClick(ambiente.Controle<QPushButton>("btnSalvar"), Qt::LeftButton);
 
@@ -619,6 +672,93 @@ private slots:
         int arquivos = 0;
         for (const auto& entrada : fs::directory_iterator(destino)) arquivos += entrada.path().extension() == ".atfgim";
         QCOMPARE(arquivos, 1);
+        // The temporary ZIP's name was shown while it was made, and is gone once the file is written.
+        QVERIFY(dicas.filter(QStringLiteral("ZipGimAtf")).size() > 0);
+        QCOMPARE(barra->currentMessage(), QString());
+    }
+
+    // Without an INI both folders are the user's Documents folder, where "Salvar" writes at once.
+    void primeiraExecucaoUsaAPastaDocumentos() {
+        Ambiente ambiente;
+        QVERIFY(ambiente.Mostrar());
+        const QString documentos = QString::fromStdString((ambiente.Pasta() / "tmp" / "Documentos").string() + "/");
+        QCOMPARE(ambiente.Controle<TCampoArquivo>("edtPastaMidias")->Texto(), documentos);
+        QCOMPARE(ambiente.Controle<TCampoArquivo>("edtPastaDeclaracoes")->Texto(), documentos);
+        ambiente.Escolher(QString(), "edtPastaDeclaracoes");  // the dialog, cancelled
+        QCOMPARE(ambiente.ultimoDialogo.Inicio, documentos);
+        QTest::mouseClick(ambiente.Controle<QPushButton>("btnAbrir"), Qt::LeftButton);
+        // A real folder, only without media yet.
+        QCOMPARE(ambiente.Textos(),
+                 QStringList{QStringLiteral("Nenhum arquivo de mídia Sintegra localizado na pasta '%1'.").arg(documentos)});
+        ambiente.caixas.clear();
+
+        ambiente.AbrirExemplos();
+        ambiente.respostas = {true};
+        QTest::mouseClick(ambiente.Controle<QPushButton>("btnSalvar"), Qt::LeftButton);
+        QCOMPARE(ambiente.caixas.size(), std::size_t{3});  // confirmation, success, delivery notice: no folder to create
+        QVERIFY(ambiente.caixas[1].Texto.contains(documentos + QStringLiteral("Gim_Coletoria_")));
+        int arquivos = 0;
+        for (const auto& entrada : fs::directory_iterator(ambiente.Pasta() / "tmp" / "Documentos")) {
+            arquivos += entrada.path().extension() == ".atfgim";
+        }
+        QCOMPARE(arquivos, 1);
+    }
+
+    // The window can be resized and maximised; at its first size the grid shows the company name whole, and a
+    // wider window gives the grid the room.
+    void janelaRedimensionavelMostraARazaoSocialInteira() {
+        Ambiente ambiente;
+        QVERIFY(ambiente.Mostrar());
+        ambiente.Controle<QTabWidget>("abas")->setCurrentIndex(1);
+        ambiente.AbrirExemplos();
+        TFormValidadorXraZQ& janela = ambiente.Janela();
+        QVERIFY(janela.minimumWidth() < janela.maximumWidth());
+        QVERIFY(janela.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        auto* grade = ambiente.Controle<QTableView>("gradeSelecao");
+        const int coluna = 4;
+        QCOMPARE(grade->model()->headerData(coluna, Qt::Horizontal).toString(), QStringLiteral("Razão Social"));
+        const QString razaoSocial = grade->model()->index(0, coluna).data().toString();
+        QCOMPARE(razaoSocial, QStringLiteral("DISTRIBUIDORA DE ALIMENTOS EXEMPLO"));
+        const int larguraTexto = grade->fontMetrics().horizontalAdvance(razaoSocial) + 6;  // with the cell's margins
+        const auto inteira = [&] {
+            return grade->columnWidth(coluna) >= larguraTexto &&
+                   grade->columnViewportPosition(coluna) + grade->columnWidth(coluna) <= grade->viewport()->width();
+        };
+        QTRY_VERIFY(inteira());
+
+        const int larguraGrade = grade->width();
+        janela.resize(janela.width() + 300, janela.height() + 100);
+        QTRY_COMPARE(grade->width(), larguraGrade + 300);
+        QVERIFY(inteira());
+    }
+
+    // Qt's own dialogs read in Portuguese with the catalogue the build puts beside the program.
+    void textosDoQtEmPortugues() {
+        const QString pasta = QString::fromLocal8Bit(std::getenv("ZQ_BIN_DIR")) + QStringLiteral("/translations");
+        const QLocale localAnterior;
+        QTranslator* tradutor = InstalarTraducoesQt(*QCoreApplication::instance(), {pasta});
+        QVERIFY(tradutor != nullptr);
+        QFileDialog dialogo(nullptr, QStringLiteral("Pasta"));
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList botoes;
+        for (const auto* botao : dialogo.findChildren<QPushButton*>()) botoes << botao->text();
+        QStringList rotulos;
+        for (const auto* rotulo : dialogo.findChildren<QLabel*>()) rotulos << rotulo->text();
+        QPrinter impressora;
+        QPrintPreviewDialog previa(&impressora);
+        const QString tituloPrevia = previa.windowTitle();
+        const QLocale localInstalado;
+        QCoreApplication::removeTranslator(tradutor);
+        delete tradutor;
+        QLocale::setDefault(localAnterior);
+
+        QCOMPARE(localInstalado.name(), QStringLiteral("pt_BR"));
+        QVERIFY2(botoes.contains(QStringLiteral("Cancelar")), qPrintable(botoes.join('|')));
+        QVERIFY2(!rotulos.contains(QStringLiteral("Look in:")), qPrintable(rotulos.join('|')));
+        QVERIFY2(!rotulos.contains(QStringLiteral("File name:")), qPrintable(rotulos.join('|')));
+        QVERIFY2(tituloPrevia != QStringLiteral("Print Preview") && !tituloPrevia.isEmpty(), qPrintable(tituloPrevia));
+        QVERIFY(InstalarTraducoesQt(*QCoreApplication::instance(), {QStringLiteral("/pasta/que/nao/existe")}) == nullptr);
     }
 
     void enterPassaAoProximoControleMenosEmBotoes() {

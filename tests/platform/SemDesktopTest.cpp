@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -44,7 +46,8 @@ TEST_P(DesktopPedidoTest, SoUmPedeODesktop) { EXPECT_EQ(DesktopPedido(GetParam()
 INSTANTIATE_TEST_SUITE_P(Valores, DesktopPedidoTest,
                          testing::Values(Caso{std::nullopt, false, false}, Caso{std::nullopt, true, true},
                                          Caso{"1", false, true}, Caso{"0", true, false}, Caso{"", true, false},
-                                         Caso{"sim", true, false}));
+                                         Caso{"sim", true, false}),
+                         zq::teste::NomePor(&Caso::valor));
 
 }  // namespace
 }  // namespace zq

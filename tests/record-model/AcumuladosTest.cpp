@@ -11,6 +11,8 @@
 #include "record-model/registros/Reg70.h"
 #include "record-model/registros/Reg76.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Acumulado60A,
                                          Caso60A{"CANC", 100.00, {100.00, 0, 0, 0, 100.00}},
                                          Caso60A{"DESC", 100.00, {100.00, 0, 0, 0, 100.00}},
                                          Caso60A{"ISS", 100.00, {100.00, 0, 0, 0, 100.00}},
-                                         Caso60A{"0000", 100.00, {100.00, 0, 0, 0, 100.00}}));
+                                         Caso60A{"0000", 100.00, {100.00, 0, 0, 0, 100.00}}),
+                         zq::teste::NomePor(&Caso60A::situacao));
 
 TEST(Acumulado60A, AcumulaVariosRegistros) {
     TReg60A registro;
@@ -170,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso53{"5102", "ZQ", "5", 0, 10, 10, 0}, Caso53{"5403", "ZQ", "1", 0, 0, 10, 0},
                     Caso53{"5403", "PE", " ", 0, 0, 0, 0}, Caso53{"6403", "ZQ", " ", 0, 0, 0, 0},
                     Caso53{"1403", "ZQ", " ", 0, 0, 0, 10}, Caso53{"2403", "PE", "5", 0, 0, 0, 10},
-                    Caso53{"3102", "EX", " ", 0, 0, 0, 10}, Caso53{"  0 ", "ZQ", " ", 0, 0, 0, 0}));
+                    Caso53{"3102", "EX", " ", 0, 0, 0, 10}, Caso53{"  0 ", "ZQ", " ", 0, 0, 0, 0}),
+                         zq::teste::NomePor(&Caso53::cfop));
 
 class Conferencia8802 : public testing::Test {
 protected:

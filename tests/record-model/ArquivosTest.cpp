@@ -8,6 +8,7 @@
 
 #include "platform/Plataforma.h"
 #include "support/PastaTeste.h"
+#include "support/NomesDeCasos.h"
 
 namespace zq {
 namespace {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Pastas, Barras,
                                          CasoBarra{"/", '/', "/", "/"},
                                          CasoBarra{"/tmp", '/', "/tmp/", "/tmp"},
                                          CasoBarra{"/tmp/", '/', "/tmp/", "/tmp"},
-                                         CasoBarra{"a", '/', "a/", "a"}));
+                                         CasoBarra{"a", '/', "a/", "a"}),
+                         zq::teste::NomePor(&CasoBarra::pasta));
 
 TEST(IsPontoOuPontoPonto, SoPontoEPontoPonto) {
     EXPECT_TRUE(IsPontoOuPontoPonto("."));
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Curingas, Mascaras,
                                          CasoMascara{"a", "a?", false},
                                          CasoMascara{"recibo 01.pdf", "r*0?.pdf", true},
                                          CasoMascara{"aXbXc", "a*b*c", true},
-                                         CasoMascara{"aXbXd", "a*b*c", false}));
+                                         CasoMascara{"aXbXd", "a*b*c", false}),
+                         zq::teste::NomePor(&CasoMascara::nome));
 
 class PastaComArquivos : public testing::Test {
 protected:
@@ -163,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoApagar{{"a.cfop", "b.cfop"}, "*.cfop", true, {}},
                     CasoApagar{{"decl.txt"}, "*.cfop", true, {"decl.txt"}},
                     CasoApagar{{}, "*.*", true, {}},
-                    CasoApagar{{"Validacao.resumo", "decl.txt"}, "*.*", true, {}}));
+                    CasoApagar{{"Validacao.resumo", "decl.txt"}, "*.*", true, {}}),
+                         zq::teste::NomePor(&CasoApagar::mascara));
 
 TEST(ApagarArquivos, PastaInexistenteNaoTemNadaAApagar) { EXPECT_TRUE(ApagarArquivos("/nao/existe/zq", "*.*")); }
 
@@ -206,7 +210,8 @@ TEST_P(NomeLivreCasos, PrimeiroNumeroSemArquivo) {
 INSTANTIATE_TEST_SUITE_P(Ocupacao, NomeLivreCasos,
                          testing::Values(CasoNomeLivre{0, "2015-12_123456789_31_00.txt"},
                                          CasoNomeLivre{2, "2015-12_123456789_31_02.txt"},
-                                         CasoNomeLivre{100, "2015-12_123456789_31_100.txt"}));
+                                         CasoNomeLivre{100, "2015-12_123456789_31_100.txt"}),
+                         zq::teste::NomePor(&CasoNomeLivre::ocupados));
 
 TEST(NomeLivre, PastaComOMesmoNomeOcupaONome) {
     PastaTeste pasta;

@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoCfop{"-512", 0, 0, 0, "<CFOP inválido (0)>", false, false, false, false},
                     CasoCfop{"99999999999", 0, 0, 0, "<CFOP inválido (0)>", false, false, false, false},
                     // Leading zeros do not count towards the limit of a number.
-                    CasoCfop{"0000000000000000000005102", 5102, 5, 102, "Saída", false, true, false, true}));
+                    CasoCfop{"0000000000000000000005102", 5102, 5, 102, "Saída", false, true, false, true}),
+                         zq::teste::NomePor(&CasoCfop::texto));
 
 TEST(Cfop, CriadoSemCodigoEZero) {
     const TCfop cfop;

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   kFormatoInvalido},
                     CasoConversao{"mais de dezenove digitos",
                                   [] { return Resultado(MonetarioDoTexto("0000000000000000000012345", 2)); },
-                                  Moeda::DeCentavos(12345)}));
+                                  Moeda::DeCentavos(12345)}),
+                         zq::teste::NomePor(&CasoConversao::descricao));
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, Conversao,
@@ -92,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoConversao{"virgula", [] { return Resultado(DecimalDoTexto("17,5", 0)); }, kFormatoInvalido},
                     CasoConversao{"seis casas", [] { return Resultado(DecimalDoTexto("1234567", 6)); }, 1.234567},
                     CasoConversao{"mais de dezenove digitos",
-                                  [] { return Resultado(DecimalDoTexto("000000000000000000001700", 2)); }, 17.0}));
+                                  [] { return Resultado(DecimalDoTexto("000000000000000000001700", 2)); }, 17.0}),
+                         zq::teste::NomePor(&CasoConversao::descricao));
 
 INSTANTIATE_TEST_SUITE_P(
     Inteiro, Conversao,
@@ -120,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConversao{"alem de 64 bits", [] { return Resultado(Inteiro64DoTexto("9223372036854775808")); },
                       kFormatoInvalido},
         CasoConversao{"mais de dezenove digitos", [] { return Resultado(Inteiro64DoTexto("0000000000000000000042")); },
-                      std::int64_t{42}}));
+                      std::int64_t{42}}),
+                         zq::teste::NomePor(&CasoConversao::descricao));
 
 INSTANTIATE_TEST_SUITE_P(
     Data, Conversao,
@@ -139,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "EFormatoInvalido: Data inválida. Dia e/ou mês e/ou ano incorreto(s). Data: 29022023"},
         CasoConversao{"texto", [] { return Resultado(DataDoTexto("20241231")); }, year{2024} / December / 31},
         CasoConversao{"texto com mes 13", [] { return Resultado(DataDoTexto("20241301")); },
-                      "EFormatoInvalido: Data inválida. Dia e/ou mês e/ou ano incorreto(s). Data: 20241301"}));
+                      "EFormatoInvalido: Data inválida. Dia e/ou mês e/ou ano incorreto(s). Data: 20241301"}),
+                         zq::teste::NomePor(&CasoConversao::descricao));
 
 TEST(Conversoes, ColunasNuncaFalham) {
     EXPECT_EQ(Colunas("50ABCDEF", 3, 4), "ABCD");
@@ -173,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoParaCampo{InteiroParaCampo(6, -42), "-000042"},
                     CasoParaCampo{InteiroParaCampo(10, 9999999999), "9999999999"},
                     CasoParaCampo{DataParaTexto(year{2024} / February / 29), "20240229"},
-                    CasoParaCampo{DataParaTexto(year{812} / March / 1), "08120301"}));
+                    CasoParaCampo{DataParaTexto(year{812} / March / 1), "08120301"}),
+                         zq::teste::NomePor(&CasoParaCampo::esperado));
 
 // Code that catches only format errors lets a negative value through.
 static_assert(!std::is_base_of_v<EFormatoInvalido, EValorNegativo>);

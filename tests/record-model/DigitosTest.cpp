@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -30,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDigitos{"123456789", 123456789}, CasoDigitos{"12345678901234567", 12345678901234567},
                     CasoDigitos{"1 345678901234567", std::nullopt}, CasoDigitos{"12345678 01234567", std::nullopt},
                     // Twenty characters are more than a reading of digits takes, whatever their value.
-                    CasoDigitos{"00000000000000000012", std::nullopt}));
+                    CasoDigitos{"00000000000000000012", std::nullopt}),
+                         zq::teste::NomePor(&CasoDigitos::texto));
 
 // Every length, all digits and then a bad byte at each place: the words read from the end, the word before
 // them and the first digits shifted into a word must each see every character once.

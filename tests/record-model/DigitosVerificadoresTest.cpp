@@ -4,6 +4,8 @@
 
 #include "record-model/comum/Excecao.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDocumento{"./-", false, "CNPJ não fornecido (valor vazio)"},
                     CasoDocumento{"1122233300018", false, "Tamanho incorreto de CNPJ (diferente de 14 ou 15)"},
                     CasoDocumento{"1122233300018123", false, "Tamanho incorreto de CNPJ (diferente de 14 ou 15)"},
-                    CasoDocumento{"00.000.000/0000-00", false, "CNPJ contém apenas zeros"}));
+                    CasoDocumento{"00.000.000/0000-00", false, "CNPJ contém apenas zeros"}),
+                         zq::teste::NomePor(&CasoDocumento::texto));
 
 class Cpf : public testing::TestWithParam<CasoDocumento> {};
 
@@ -56,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDocumento{"11144477753", false, "Controle do CPF incorreto"},
                     CasoDocumento{"", false, "CPF não fornecido (valor vazio)"},
                     CasoDocumento{"011144477735", false, "Tamanho incorreto de CPF (diferente de 11)"},
-                    CasoDocumento{"000.000.000-00", false, "CPF contém apenas zeros"}));
+                    CasoDocumento{"000.000.000-00", false, "CPF contém apenas zeros"}),
+                         zq::teste::NomePor(&CasoDocumento::texto));
 
 TEST(DigitosVerificadores, SucessoApagaAMensagemAnterior) {
     EXPECT_FALSE(ValidarCpf("1"));
@@ -99,7 +103,8 @@ TEST_P(Mod11, DigitoMod11Valido) { EXPECT_EQ(DigitoMod11Valido(GetParam().numero
 INSTANTIATE_TEST_SUITE_P(Casos, Mod11,
                          testing::Values(CasoMod11{123456789, true}, CasoMod11{123456788, false},
                                          CasoMod11{100000002, true}, CasoMod11{100000000, false}, CasoMod11{60, true},
-                                         CasoMod11{61, false}, CasoMod11{0, true}, CasoMod11{-123456789, false}));
+                                         CasoMod11{61, false}, CasoMod11{0, true}, CasoMod11{-123456789, false}),
+                         zq::teste::NomePor(&CasoMod11::numero));
 
 class Crc : public testing::TestWithParam<CasoDocumento> {};
 
@@ -117,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Crc,
                                                        "CRC de tamanho inválido, diferente de 10: 'ZQ12345'"},
                                          CasoDocumento{"XX123456O7", false, "UF de CRC inválida: 'XX'"},
                                          CasoDocumento{"ZQ123456X7", false, "Situação de CRC inválida: 'X'"},
-                                         CasoDocumento{"ZQ12A456O7", false, "'A' não é um valor inteiro válido"}));
+                                         CasoDocumento{"ZQ12A456O7", false, "'A' não é um valor inteiro válido"}),
+                         zq::teste::NomePor(&CasoDocumento::texto));
 
 TEST(DigitosVerificadores, SituacoesEeFTemOMesmoDigito) {
     // Situation digit 6: key " 07123456" + "6" -> 173; (3k + 173) mod 11 = 0, 3, 6, 9, 1 -> 0, 8, 5, 2, 0.

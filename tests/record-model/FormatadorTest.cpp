@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValor{12345678900000, "###,###,###,##0.00", "1.234.567.890,00"},
                     CasoValor{12345678900000, "#,###,###,##0.00", "1.234.567.890,00"},
                     CasoValor{1701000, "##0.00", "170,10"},
-                    CasoValor{123456789000, "##0.00", "12345678,90"}));
+                    CasoValor{123456789000, "##0.00", "12345678,90"}),
+                         zq::teste::NomePor(&CasoValor::esperado));
 
 }  // namespace
 }  // namespace zq

@@ -5,6 +5,8 @@
 #include "platform/Relogio.h"
 #include "record-model/comum/Excecao.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoSoma{"2024-01", -1, "-", "2023-12"}, CasoSoma{"2024-01", -13, "-", "2022-12"},
                     CasoSoma{"2024-12", 1, "-", "2025-01"}, CasoSoma{"2024-12", 0, "/", "2024/12"},
                     CasoSoma{"2024-06", 18, "", "202512"}, CasoSoma{"2024-06", -30, "-", "2021-12"},
-                    CasoSoma{"2024-06", -29, "-", "2022-01"}, CasoSoma{"0001-01", -1, "-", "0000-12"}));
+                    CasoSoma{"2024-06", -29, "-", "2022-01"}, CasoSoma{"0001-01", -1, "-", "0000-12"}),
+                         zq::teste::NomePor(&CasoSoma::esperado));
 
 TEST(Periodos, SomarMesesDePeriodoNaoNumerico) {
     EXPECT_THROW(SomarMeses("abcd-ef", 1, "-"), EErroConversao);
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValidacao{"2024-13", "", "", "Período inválido (2024-13): ano e/ou mês incorreto(s)"},
                     CasoValidacao{"2024 - 03", "2024-02", "", "Período futuro (2024-03), posterior a 2024-02"},
                     CasoValidacao{"2024-03", "2024/02", "", "Período futuro (2024-03), posterior a 2024-02"},
-                    CasoValidacao{"2024/03", "", "2024/04", "Período muito antigo (2024-03), anterior a 2024-04"}));
+                    CasoValidacao{"2024/03", "", "2024/04", "Período muito antigo (2024-03), anterior a 2024-04"}),
+                         zq::teste::NomePor(&CasoValidacao::periodo));
 
 class ValidarAnoCasos : public testing::TestWithParam<CasoValidacao> {};
 
@@ -116,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValidacao{"  ", "", "", "Ano informado vazio."},
                     CasoValidacao{"17", "", "", "O ano deve ser informado no formato 'aaaa'"},
                     CasoValidacao{"20 19", "2018", "", "Ano futuro (2019), posterior a 2018"},
-                    CasoValidacao{"1999", "", "2000", "Ano muito antigo (1999), anterior a 2000"}));
+                    CasoValidacao{"1999", "", "2000", "Ano muito antigo (1999), anterior a 2000"}),
+                         zq::teste::NomePor(&CasoValidacao::periodo));
 
 TEST(Periodos, CodigosDePeriodo) {
     EXPECT_EQ(CodigoPeriodo("2017"), "20172017");

@@ -4,6 +4,8 @@
 #include "record-model/registros/Reg50.h"
 #include "record-model/registros/Reg53.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The current line read as the earlier layout: the CFOP columns hold "02P".
                     CasoLeiaute{true, "U  0000125102P", "U  ", "00", 1251, 0, '\0'},
                     CasoLeiaute{true, "1  ab000123512", "1  ", "AB", 123, 512, '\0'},
-                    CasoLeiaute{true, "1  01000123 61", "1  ", "01", 123, 61, '\0'}));
+                    CasoLeiaute{true, "1  01000123 61", "1  ", "01", 123, 61, '\0'}),
+                         zq::teste::NomePor(&CasoLeiaute::colunas43a56));
 
 TEST(Reg50, InscricaoEmBrancoEIsento) {
     Linha50 partes;

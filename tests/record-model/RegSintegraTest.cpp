@@ -5,6 +5,8 @@
 #include "record-model/campos/CampoSintegra.h"
 #include "record-model/campos/CamposRegistro.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -343,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValidacao{tcMonetario, 2, "0000000012345", ""},
                     CasoValidacao{tcMonetario, 2, "", "Formato inválido"}, CasoValidacao{tcData, 0, "20240229", ""},
                     CasoValidacao{tcData, 0, "20230229",
-                                  "Data inválida. Dia e/ou mês e/ou ano incorreto(s). Data: 20230229"}));
+                                  "Data inválida. Dia e/ou mês e/ou ano incorreto(s). Data: 20230229"}),
+                         zq::teste::NomePor(&CasoValidacao::conteudo));
 
 TEST(CampoSintegra, ValorNegativoNaoFicaEmErro) {
     TCampoSintegra campo(tcInteiro, 0, 6, 3, "Número");
@@ -410,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNormalizacao{normalizacao::Aparado, "  a b  ", "a b"},
                     CasoNormalizacao{normalizacao::Maiusculo, " ab ", " AB "},
                     CasoNormalizacao{normalizacao::AparadoMaiusculo, " zq ", "ZQ"},
-                    CasoNormalizacao{normalizacao::Normalizado, "  RUA  SÃO   JOÃO ", "RUA SAO JOAO"}));
+                    CasoNormalizacao{normalizacao::Normalizado, "  RUA  SÃO   JOÃO ", "RUA SAO JOAO"}),
+                         zq::teste::NomePor(&CasoNormalizacao::texto));
 
 }  // namespace
 }  // namespace zq

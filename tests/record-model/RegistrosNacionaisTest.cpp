@@ -10,6 +10,8 @@
 #include "record-model/registros/Reg71.h"
 #include "record-model/registros/Reg76.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            {41, "sp"}, {43, "001"}, {46, "1234"}, {50, "GNRE12345678"},
                                            {62, "0000000098765"}, {75, "20240415"}, {83, "032024"},
                                            {89, "PROTOCOLO 41/08"}}),
-                              "GNRE12345678"}));
+                              "GNRE12345678"}),
+                         zq::teste::NomePor(&CasoReg55::numeroGnre));
 
 TEST(Reg55, PeriodoDeReferenciaEmBrancoEVazio) {
     TReg55 reg;
@@ -121,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoReg60A{true, Linha("60A", {{4, "20170502"}, {12, " 7 "}, {15, "1200"}, {19, "000000010000"}}), "", "007",
                    "1200", 12.0},
         CasoReg60A{true, Linha("60A", {{4, "20170502"}, {12, "012"}, {15, "I   "}, {19, "000000010000"}}), "", "012",
-                   "I", 0.0}));
+                   "I", 0.0}),
+                         zq::teste::NomePor(&CasoReg60A::numeroSerie));
 
 TEST(Reg60A, ComposicaoNosDoisLeiautes) {
     TReg60A reg;
@@ -276,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Reg70Leiautes,
                          testing::Values(CasoReg70{false, "63520000000100000", 6352, 100000},
                                          CasoReg70{true, "56200000000100000", 562, 100000},
                                          // A total beyond 13 digits only fits the earlier layout.
-                                         CasoReg70{true, "16210000000000001", 162, 10000000000001}));
+                                         CasoReg70{true, "16210000000000001", 162, 10000000000001}),
+                         zq::teste::NomePor(&CasoReg70::colunas52a68));
 
 TEST(Reg70, IsCancelada) {
     const std::vector<std::pair<const char*, bool>> casos{{"S", true}, {"X", true}, {"2", true}, {"4", true},

@@ -4,6 +4,8 @@
 
 #include "record-model/campos/Cfop.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoListas{"6667", false, false, false}, CasoListas{"1904", false, true, false},
                     CasoListas{"679", false, true, false}, CasoListas{"3556", false, false, true},
                     CasoListas{"3557", false, false, false}, CasoListas{"5414", true, true, false},
-                    CasoListas{"", false, false, false}, CasoListas{"0", false, false, false}));
+                    CasoListas{"", false, false, false}, CasoListas{"0", false, false, false}),
+                         zq::teste::NomePor(&CasoListas::cfop));
 
 TEST(ListasCfop, TestadasPeloTextoDoCfop) {
     TCfop cfop;
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSituacao{61, "X", true}, CasoSituacao{61, "2", false}, CasoSituacao{76, "4", false},
                     CasoSituacao{50, "2", true}, CasoSituacao{50, "4", true}, CasoSituacao{70, "4", true},
                     CasoSituacao{70, "2", true}, CasoSituacao{50, "3", false}, CasoSituacao{50, "s", false},
-                    CasoSituacao{50, "", false}, CasoSituacao{50, "NN", false}, CasoSituacao{50, " ", false}));
+                    CasoSituacao{50, "", false}, CasoSituacao{50, "NN", false}, CasoSituacao{50, " ", false}),
+                         zq::teste::NomePor(&CasoSituacao::situacao));
 
 struct CasoAliquota {
     const char* uf;
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAliquota{"BA", "2551", 12}, CasoAliquota{"SP", "3102", 17}, CasoAliquota{"BA", "3102", 17},
                     CasoAliquota{"EX", "3949", 17},
                     // The comparison of the state is exact.
-                    CasoAliquota{"sp", "2102", 12}, CasoAliquota{"SP ", "2102", 12}));
+                    CasoAliquota{"sp", "2102", 12}, CasoAliquota{"SP ", "2102", 12}),
+                         zq::teste::NomePor(&CasoAliquota::cfop));
 
 }  // namespace
 }  // namespace zq

@@ -4,6 +4,8 @@
 
 #include "record-model/comum/Excecao.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -28,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Preenchimento,
                                          CasoPreenchimento{"AB", 4, "00AB", "AB00"},
                                          CasoPreenchimento{"ABCD", 4, "ABCD", "ABCD"},
                                          CasoPreenchimento{"", 3, "000", "000"}, CasoPreenchimento{"AB", 0, "", ""},
-                                         CasoPreenchimento{"AB", -2, "", ""}));
+                                         CasoPreenchimento{"AB", -2, "", ""}),
+                         zq::teste::NomePor(&CasoPreenchimento::texto));
 
 TEST(Texto, RecortesEEspacos) {
     EXPECT_EQ(PreencherZeros("42", 5), "00042");
@@ -110,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, Mascara,
                                          CasoMascara{" 123456789 ", "SP", "12.345.678-9"},
                                          CasoMascara{"123456789", "PE", "1234567-89"},
                                          CasoMascara{" 12345678 ", "ZQ", "12345678"},
-                                         CasoMascara{"1234567890", "PE", "1234567890"}, CasoMascara{"", "ZQ", ""}));
+                                         CasoMascara{"1234567890", "PE", "1234567890"}, CasoMascara{"", "ZQ", ""}),
+                         zq::teste::NomePor(&CasoMascara::ie));
 
 TEST(Texto, MaiorEMenor) {
     const MaiorMenor resultado = MaiorEMenor({"ab", "abcd", "x", "abcd", "y"});
@@ -151,7 +155,8 @@ TEST_P(VintePorCentoCasos, ArredondaAoDecimoMilesimo) {
 INSTANTIATE_TEST_SUITE_P(Casos, VintePorCentoCasos,
                          testing::Values(CasoVintePorCento{1000000, 200000}, CasoVintePorCento{7, 1},
                                          CasoVintePorCento{8, 2}, CasoVintePorCento{2, 0}, CasoVintePorCento{3, 1},
-                                         CasoVintePorCento{-3, -1}, CasoVintePorCento{-2, 0}, CasoVintePorCento{0, 0}));
+                                         CasoVintePorCento{-3, -1}, CasoVintePorCento{-2, 0}, CasoVintePorCento{0, 0}),
+                         zq::teste::NomePor(&CasoVintePorCento::unidades));
 
 }  // namespace
 }  // namespace zq

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "REJEIÇÃO (Reg 50) Campo 'Valor Total' possui valor negativo: '-000000001234'"},
         CasoMonetario{"", false, "REJEIÇÃO (Reg 50) Campo 'Valor Total' não possui um valor monetário válido: ''"},
         CasoMonetario{"             ", false,
-                      "REJEIÇÃO (Reg 50) Campo 'Valor Total' não possui um valor monetário válido: '             '"}));
+                      "REJEIÇÃO (Reg 50) Campo 'Valor Total' não possui um valor monetário válido: '             '"}),
+                         zq::teste::NomePor(&CasoMonetario::colunas));
 
 }  // namespace
 }  // namespace zq

@@ -130,6 +130,22 @@ TEST_F(Comprovantes, ModoConferenciaImprimeORelatorioDasDeclaracoes) {
     }
 }
 
+// A record whose data are no ZIP is left out with its message; the receipt accepted before it keeps its TXT
+// and prints.
+TEST_F(Comprovantes, RegistroQueNaoExtraiNaoApagaOTxtDosRecibosAceitos) {
+    codigos_ = EscreverTransmissao(R"({"sfn": ")" + Sfn() + R"(", "id": 15, "periodo": "01052017", "registros": [)" +
+                                   R"({"ie": "161234569", "txt": ")" + (pasta_ / "maio.txt").string() + R"("}, )" +
+                                   R"({"ie": "161234569", "bytes": "isto não é um zip"}], )" +
+                                   R"("recibos": [{"ie": "161234569", "registro": 0}, {"ie": "161234569", "registro": 1}]})");
+    const ExecucaoXrazq execucao = Executar();
+    EXPECT_EQ(execucao.resultado, 0) << execucao.erros;
+    EXPECT_THAT(execucao.erros, HasSubstr("Erro ao descompactar txt NoldeNet!"));
+    EXPECT_THAT(execucao.erros, testing::Not(HasSubstr("não localizado")));
+    const PdfLido pdf = LerPdf(Pdf());
+    EXPECT_TRUE(pdf.Contem(codigos_[0]));
+    EXPECT_FALSE(pdf.Contem(codigos_[1]));
+}
+
 TEST_F(Comprovantes, ErrosDeUsoEDeArquivoSemPdf) {
     Escrever(3);
     struct Caso {

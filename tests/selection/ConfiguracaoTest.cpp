@@ -36,14 +36,18 @@ protected:
     PlataformaTeste plataforma_;
 };
 
+// No drive A: here: both folders and the receipts ZIP start in the user's Documents folder.
 TEST_F(Configuracao, PrimeiraExecucaoSemIniTomaOsPadroesEGravaAsCincoChavesAoFim) {
+    const fs::path documentos = temporaria_ / "Meus Documentos";
+    fs::create_directories(documentos);
+    plataforma_.DefinirPastaDocumentos(documentos);
     {
         const TConfigValidadorXra configuracao;
-        EXPECT_EQ(configuracao.PastaColetoria, "A:\\");
-        EXPECT_EQ(configuracao.PastaSintegra, "A:\\");
+        EXPECT_EQ(configuracao.PastaColetoria, documentos.string() + "/");
+        EXPECT_EQ(configuracao.PastaSintegra, documentos.string() + "/");
         EXPECT_EQ(configuracao.NomeArqInternet, "*.sfn");
         EXPECT_EQ(configuracao.ValidadorSintegra, "");
-        EXPECT_EQ(configuracao.NomeArqRecibosColetoria, "A:\\*.zip");
+        EXPECT_EQ(configuracao.NomeArqRecibosColetoria, documentos.string() + "/*.zip");
     }
     const TArquivoIni ini(CaminhoCp1252(Ini()));
     for (const char* chave : {"PastaColetoria", "PastaSintegra", "NomeArqInternet", "ValidadorSintegra",
@@ -59,6 +63,16 @@ TEST_F(Configuracao, PastasLidasDoIniTerminamEmSeparador) {
     EXPECT_EQ(configuracao.PastaSintegra, "C:\\");
     EXPECT_EQ(configuracao.PastaColetoria, "/dados/gim/");
     EXPECT_EQ(configuracao.ValidadorSintegra, "/opt/v/V2018");
+}
+
+// A value the user stored stays what it was, the old drive default included.
+TEST_F(Configuracao, ValoresGuardadosNoIniPrevalecemSobreOsPadroes) {
+    GravarArquivo(Ini(), "[Config]\r\nPastaSintegra=A:\\\r\nPastaColetoria=A:\\\r\n"
+                         "NomeArqRecibosColetoria=A:\\*.zip\r\n");
+    const TConfigValidadorXra configuracao;
+    EXPECT_EQ(configuracao.PastaSintegra, "A:\\");
+    EXPECT_EQ(configuracao.PastaColetoria, "A:\\");
+    EXPECT_EQ(configuracao.NomeArqRecibosColetoria, "A:\\*.zip");
 }
 
 TEST(NormalizarPastaConfig, Casos) {

@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/Cp1252.h"
 #include "selection/Declaracoes.h"
@@ -75,6 +78,56 @@ TEST_F(Geracao, ArquivoDaSelecaoLidoPorOutroLeitorGuardaCadaTxtByteAByte) {
     EXPECT_EQ(LerArquivo(lidos / "2015-12_161111110_32_00.txt"), retificadora.Bytes());
     EXPECT_EQ(std::distance(fs::directory_iterator(lidos.Caminho()), fs::directory_iterator()), 2);
     EXPECT_TRUE(fs::is_empty(temporaria_.Caminho()));
+}
+
+// The upload file's name at each second from now on, in UTC as the runs of Xrazq() see it.
+std::vector<std::string> NomesDosProximosSegundos(int segundos, int quantidade) {
+    using namespace std::chrono;
+    const auto agora = local_seconds{floor<seconds>(system_clock::now()).time_since_epoch()};
+    std::vector<std::string> nomes;
+    for (int i = 0; i < segundos; ++i) nomes.push_back(NomeArquivoColetoria("Gim", quantidade, agora + seconds{i}));
+    return nomes;
+}
+
+// Files already in the folder under the names of this second and the next ones are never replaced: each run
+// takes the next free second, also when several race for it.
+TEST_F(Geracao, NomeJaUsadoNuncaESubstituidoNemEntreExecucoesSimultaneas) {
+    Incluir("a.zip", {.inscricao = "161111110", .periodo = "201512"});
+    const std::vector<std::string> ocupados = NomesDosProximosSegundos(30, 1);
+    for (const auto& nome : ocupados) GravarArquivo(saida_ / nome, "arquivo de outro cliente");
+
+    constexpr int kExecucoes = 4;
+    std::vector<ExecucaoXrazq> execucoes(kExecucoes);
+    {
+        std::vector<std::jthread> simultaneas;
+        for (auto& execucao : execucoes) {
+            simultaneas.emplace_back([&] {
+                execucao = Xrazq({"gerar", midias_.Caminho().string(), saida_.Caminho().string(), "--periodo", "2015-12"},
+                                 temporaria_.Caminho());
+            });
+        }
+    }
+    const ExecucaoXrazq seguinte = Xrazq(
+        {"gerar", midias_.Caminho().string(), saida_.Caminho().string(), "--periodo", "2015-12"}, temporaria_.Caminho());
+    execucoes.push_back(seguinte);
+
+    std::set<std::string> caminhos;
+    for (const auto& execucao : execucoes) {
+        ASSERT_EQ(execucao.resultado, 0) << execucao.erros;
+        EXPECT_THAT(execucao.saida, testing::MatchesRegex(saida_.Caminho().string() +
+                                                          "/Gim_Coletoria_[0-9]{8}-[0-9]{6}_00001\\.atfgim\n"));
+        const std::string caminho = execucao.saida.substr(0, execucao.saida.size() - 1);
+        caminhos.insert(caminho);
+        PastaTeste lidos;
+        EXPECT_EQ(LerComPython(caminho, lidos.Caminho()), "1000\n") << caminho;
+    }
+    EXPECT_EQ(caminhos.size(), execucoes.size());  // one file each
+    for (const auto& nome : ocupados) {
+        EXPECT_EQ(LerArquivo(saida_ / nome), "arquivo de outro cliente") << nome;
+        EXPECT_EQ(caminhos.count((saida_ / nome).string()), 0u) << nome;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(saida_.Caminho()), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(ocupados.size() + execucoes.size()));  // no temporary file left
 }
 
 TEST_F(Geracao, DadosAnuaisTemOPrefixoDA) {

@@ -76,7 +76,7 @@ TEST_F(LocalConfiguracoes, IniAoLadoGravavelContinuaSendoOUsado) {
     EntregarAoUsuarioComum(IniAoLado());
     ASSERT_EQ(Varrer().resultado, 0);
     EXPECT_EQ(Chave(IniAoLado(), "PastaSintegra"), "/midias/");
-    EXPECT_EQ(Chave(IniAoLado(), "NomeArqRecibosColetoria"), "A:\\*.zip");
+    EXPECT_TRUE(Chave(IniAoLado(), "NomeArqRecibosColetoria").ends_with("/*.zip"));  // the first run's default
     EXPECT_FALSE(fs::exists(IniDoUsuario()));
 }
 

@@ -11,6 +11,8 @@
 #include "selection/Declaracoes.h"
 #include "selection/Xrazq.h"
 
+#include "support/NomesDeCasos.h"
+
 namespace zq {
 namespace {
 
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"motivos", "x", "--finalidades", "N,X"},
                     std::vector<std::string>{"motivos", "x", "--periodo"},
                     std::vector<std::string>{"selecionar", "x", "--todas", "1"},
-                    std::vector<std::string>{"--versao", "x"}));
+                    std::vector<std::string>{"--versao", "x"}),
+                         zq::teste::NomePeloValor());
 
 }  // namespace
 }  // namespace zq

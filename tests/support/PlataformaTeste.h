@@ -21,6 +21,11 @@ public:
 
     std::filesystem::path CaminhoProgramaEmExecucao() const override { return programa_; }
     std::filesystem::path PastaTemporaria() const override { return pastaTemporaria_; }
+    // The temporary folder's "Documentos" unless a test names another.
+    std::filesystem::path PastaDocumentos() const override {
+        return pastaDocumentos_.empty() ? pastaTemporaria_ / "Documentos" : pastaDocumentos_;
+    }
+    void DefinirPastaDocumentos(std::filesystem::path pasta) { pastaDocumentos_ = std::move(pasta); }
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path&) const override { return std::nullopt; }
     void MostrarMensagem(const std::string&) override {}
     void AbrirDocumento(const std::string&, const std::filesystem::path&) override {}
@@ -31,6 +36,7 @@ public:
 private:
     std::filesystem::path pastaTemporaria_;
     std::filesystem::path programa_;
+    std::filesystem::path pastaDocumentos_;
 };
 
 }  // namespace zq::teste

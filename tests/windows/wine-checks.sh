@@ -168,6 +168,44 @@ case $check in
     (cd "$work" && wine "$win_bin/ChamadasRepetidas.exe" "$2" declaracao.txt relatorio.txt 2>"$work/erro.txt" |
       tr -d '\r') || { grep -v '^\[' "$work/erro.txt" >&2; fail "chamadas repetidas"; }
     ;;
+  morvanta)
+    # $@ declarations, critiqued in one batch by morvanta and morvanta.exe: the same exit status, table (the
+    # report paths each program joins with its system's separator) and JSON, and the same report bytes.
+    # The last one also under a name with blanks, accents and quotes, passed on to each critique's process.
+    odd="entrada/declaração 'de março' nº 2.txt"
+    inputs=()
+    for declaration in "$@"; do inputs+=("entrada/$(basename "$declaration")"); done
+    inputs+=("$odd")
+    for side in linux windows; do
+      mkdir -p "$work/$side/entrada" "$work/$side-tmp"
+      cp "$@" "$work/$side/entrada/"
+      cp "${@: -1}" "$work/$side/$odd"
+    done
+    for format in tabela json; do
+      options=(--relatorios "relatorios-$format" -j 2)
+      [ "$format" = tabela ] || options+=(--json)
+      set +e
+      (cd "$work/linux" && TMPDIR=$work/linux-tmp "$linux_bin/morvanta" criticar "${inputs[@]}" "${options[@]}" \
+        >"$work/linux.$format" 2>"$work/linux.err")
+      linux_result=$?
+      (cd "$work/windows" && wine "$win_bin/morvanta.exe" criticar "${inputs[@]}" "${options[@]}" \
+        >"$work/windows.$format" 2>"$work/windows.err")
+      windows_result=$?
+      set -e
+      [ "$linux_result" -eq "$windows_result" ] || fail "$format: saída Linux $linux_result, Windows $windows_result"
+      # A backslash of a path is one character in the table, an escaped pair in JSON.
+      separator='\\'
+      [ "$format" = tabela ] || separator='\\\\'
+      diff "$work/linux.$format" <(tr -d '\r' <"$work/windows.$format" | sed "s|$separator|/|g") >&2 ||
+        fail "$format: saídas diferentes"
+      diff "$work/linux.err" <(tr -d '\r' <"$work/windows.err") >&2 || fail "$format: mensagens diferentes"
+      for report in "$work/linux/relatorios-$format"/*; do
+        cmp "$report" "$work/windows/relatorios-$format/$(basename "$report")" || fail "relatório $(basename "$report")"
+      done
+    done
+    [ -z "$(ls -A "$work/linux-tmp")" ] || fail "restos na pasta temporária: $(ls -A "$work/linux-tmp")"
+    echo "saída $linux_result; ${#inputs[@]} declarações com a mesma tabela, o mesmo JSON e os mesmos relatórios"
+    ;;
   *)
     fail "verificação desconhecida: $check"
     ;;

@@ -21,9 +21,8 @@
 #include "main-window/abas/ControlesAbas.h"
 #include "platform/Plataforma.h"
 #include "record-model/arquivos/Arquivos.h"
+#include "record-model/arquivos/Interacao.h"
 #include "record-model/comum/Periodos.h"
-#include "selection/transmissao/ArquivoGimAtf.h"
-#include "selection/varredura/DataHoraArquivo.h"
 
 namespace zq::janela {
 namespace {
@@ -145,7 +144,7 @@ void TAbaGeracao::CriarSelecao(QGridLayout* grade) {
     modeloSelecao->DefinirTitulo(QStringLiteral("descRegApuracao"), QStringLiteral("Regime de apuração"));
     modeloSelecao_ = modeloSelecao;
     gradeSelecao_->setModel(modeloSelecao_);
-    AjustarColunas(gradeSelecao_, modeloSelecao_, QStringLiteral("RazaoSocial"));
+    AjustarColunas(gradeSelecao_);
     gradeSelecao_->setToolTip(QStringLiteral("Declarações encontradas na pasta indicada"));
     navSelecao_ = new TNavegador(gradeSelecao_, true, this);
     navSelecao_->setObjectName(QStringLiteral("navSelecao"));
@@ -438,11 +437,11 @@ void TAbaGeracao::Salvar() {
             ~Restaurar() {
                 animacao->hide();
                 salvar->show();
+                InteracaoAtual().MostrarDica("");  // the temporary ZIP's name is no news for the user
             }
         } restaurar{btnSalvar_, animacao_};
         const std::string prefixo = tipo_ == TTipoDeclaracao::Gim ? "Gim" : "DA";
-        saida = pasta + NomeArquivoColetoria(prefixo, static_cast<int>(quantidade), AgoraLocal());
-        nucleo_.Dm.GerarArquivoColetoria(saida, ParaNucleo(VersaoDoPrograma()));
+        saida = nucleo_.Dm.GerarArquivoColetoriaNaPasta(pasta, prefixo, ParaNucleo(VersaoDoPrograma()));
     }
     TCaixas::Programa().Simples(QStringLiteral("Arquivo de declarações gerado com sucesso!\n     Tipo: Entrega via XAR "
                                                "Virtual\n     Nome: '%1'")

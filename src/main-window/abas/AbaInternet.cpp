@@ -76,7 +76,7 @@ QWidget* TAbaInternet::CriarPainelRecibos() {
     });
     modeloRecibos_ = modeloRecibos;
     gradeRecibos_->setModel(modeloRecibos_);
-    AjustarColunas(gradeRecibos_, modeloRecibos_, QStringLiteral("RazaoSocial"));
+    AjustarColunas(gradeRecibos_);
     navRecibos_ = new TNavegador(gradeRecibos_, false, painelRecibos_);
     navRecibos_->setObjectName(QStringLiteral("navRecibos"));
     chkTodos_ = new QCheckBox(QStringLiteral("Todos"), painelRecibos_);
@@ -103,7 +103,9 @@ QWidget* TAbaInternet::CriarPainelRecibos() {
             });
     connect(gradeRecibos_, &QTableView::clicked, modeloRecibos_, &TModeloTabelaBase::Alternar);
     connect(gradeRecibos_, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
-        if (indice.column() != 0) ImprimirRecibo();
+        // The double click's first click ticked or unticked the row: it only asks for the print.
+        if (indice.column() == 0) modeloRecibos_->Alternar(indice);
+        ImprimirRecibo();
     });
     connect(chkTodos_, &QCheckBox::clicked, this, &TAbaInternet::MarcarTodos);
     connect(btnImprimirComprovantes_, &QPushButton::clicked, this, [this] { ImprimirRecibos(true); });
@@ -122,7 +124,7 @@ QWidget* TAbaInternet::CriarPainelRegistros() {
     gradeRegistros_ = Grade(painelRegistros_, QStringLiteral("gradeRegistros"));
     modeloRegistros_ = Modelo(nucleo_.Dm.tblTransmissao, {"Inscricao", "TamanhoDados", "CodigoDados"}, this);
     gradeRegistros_->setModel(modeloRegistros_);
-    AjustarColunas(gradeRegistros_, modeloRegistros_, QStringLiteral("CodigoDados"));
+    AjustarColunas(gradeRegistros_);
     navRegistros_ = new TNavegador(gradeRegistros_, false, painelRegistros_);
     registros->addWidget(titulo);
     registros->addWidget(navRegistros_);

@@ -27,12 +27,10 @@ QTableView* Grade(QWidget* pai, const QString& nome) {
     return grade;
 }
 
-void AjustarColunas(QTableView* grade, const TModeloTabelaBase* modelo, const QString& elastica) {
+void AjustarColunas(QTableView* grade) {
     QHeaderView* cabecalho = grade->horizontalHeader();
-    cabecalho->setStretchLastSection(false);
     cabecalho->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const int coluna = modelo->Coluna(elastica);
-    if (coluna >= 0) cabecalho->setSectionResizeMode(coluna, QHeaderView::Stretch);
+    cabecalho->setStretchLastSection(true);
 }
 
 bool PastaExiste(const QString& pasta) {

@@ -11,19 +11,20 @@
 
 #include "main-window/CaixasMensagem.h"
 #include "main-window/ModeloTabela.h"
+#include "main-window/TextoQt.h"
 #include "record-model/comum/Excecao.h"
 #include "selection/tabelas/TabelaMemoria.h"
 
 namespace zq::janela {
 
-// Runs a flow; its failure reaches the user in an error box.
+// Runs a flow; its failure reaches the user in the application's error box.
 template <class F>
 bool Proteger(F&& fluxo) {
     try {
         fluxo();
         return true;
     } catch (const std::exception& erro) {
-        TCaixas::Programa().Erro(MensagemDe(erro));
+        TCaixas::Programa().ErroDoFluxo(ComQuebras(MensagemDe(erro)));
         return false;
     }
 }
@@ -40,8 +41,9 @@ public:
 QFont Negrito(QFont fonte);
 // A read-only grid of whole rows, one chosen at a time.
 QTableView* Grade(QWidget* pai, const QString& nome);
-// Every column as wide as its texts, but the one given takes the room left (and elides when there is none).
-void AjustarColunas(QTableView* grade, const TModeloTabelaBase* modelo, const QString& elastica);
+// Every column as wide as its texts, never cut; the last one takes the room left, and a grid narrower than its
+// columns scrolls.
+void AjustarColunas(QTableView* grade);
 
 bool PastaExiste(const QString& pasta);
 bool ArquivoExiste(const QString& arquivo);

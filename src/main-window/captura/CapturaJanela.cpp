@@ -21,6 +21,7 @@
 #include "main-window/CampoArquivo.h"
 #include "main-window/FormValidadorXraZQ.h"
 #include "main-window/RelatoriosJanela.h"
+#include "main-window/TraducoesQt.h"
 #include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
@@ -66,6 +67,7 @@ QString SfnDeExemplo(const QString& pasta) {
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
+    InstalarTraducoesQt(aplicacao);
     RegistrarFontesDoPrograma();
     if (argc != 3) {
         std::fprintf(stderr, "uso: captura-janela PASTA_MIDIAS PASTA_SAIDA\n");
@@ -116,6 +118,17 @@ int main(int argc, char** argv) {
             }
         });
         janela.findChild<QPushButton*>(QStringLiteral("btnRelatorio"))->click();
+
+        // The real folder dialog of the declarations folder, as the user meets it.
+        DefinirEscolha({});
+        QTimer::singleShot(1500, [&] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ok = Gravar(dialogo, saida.filePath(QStringLiteral("janela-dialogo-pasta.png"))) && ok;
+                dialogo->reject();
+            }
+        });
+        janela.findChild<TCampoArquivo*>(QStringLiteral("edtPastaDeclaracoes"))->Botao()->click();
+        DefinirEscolha([&](const TDialogoPedido&) { return escolha; });
 
         abas->setCurrentIndex(2);
         escolha = SfnDeExemplo(temporaria.path());

@@ -28,6 +28,14 @@ std::string CriarPastaPropria() {
     return IncluirBarra(CaminhoCp1252(pasta));
 }
 
+// The first run's folder: the drive "A:\\" where the machine has one, else the user's Documents folder.
+std::string PastaPadrao() {
+    const std::filesystem::path disquete = CaminhoNativo("A:\\");
+    std::error_code erro;
+    if (disquete.is_absolute() && std::filesystem::is_directory(disquete, erro)) return "A:\\";
+    return IncluirBarra(CaminhoCp1252(PlataformaAtual().PastaDocumentos()));
+}
+
 }  // namespace
 
 std::string NormalizarPastaConfig(const std::string& pasta) {
@@ -40,11 +48,12 @@ std::string NormalizarPastaConfig(const std::string& pasta) {
 TConfigValidadorXra::TConfigValidadorXra() : pastaTrabalho_(CriarPastaPropria()) {
     if (!pastaTrabalho_.empty()) RemoverAoTerminar(CaminhoNativo(pastaTrabalho_));
     const TUsoIni uso;
-    PastaColetoria = NormalizarPastaConfig(LerIni(kSecao, "PastaColetoria", "A:\\"));
-    PastaSintegra = NormalizarPastaConfig(LerIni(kSecao, "PastaSintegra", "A:\\"));
+    const std::string padrao = PastaPadrao();
+    PastaColetoria = NormalizarPastaConfig(LerIni(kSecao, "PastaColetoria", padrao));
+    PastaSintegra = NormalizarPastaConfig(LerIni(kSecao, "PastaSintegra", padrao));
     NomeArqInternet = LerIni(kSecao, "NomeArqInternet", "*.sfn");
     ValidadorSintegra = LerIni(kSecao, "ValidadorSintegra", "");
-    NomeArqRecibosColetoria = LerIni(kSecao, "NomeArqRecibosColetoria", "A:\\*.zip");
+    NomeArqRecibosColetoria = LerIni(kSecao, "NomeArqRecibosColetoria", padrao + "*.zip");
 }
 
 TConfigValidadorXra::~TConfigValidadorXra() {

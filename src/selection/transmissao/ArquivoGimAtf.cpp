@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/ArquivoNovo.h"
 #include "platform/Plataforma.h"
 #include "record-model/arquivos/Arquivos.h"
+#include "record-model/arquivos/MotivoSistema.h"
 #include "record-model/arquivos/Zip.h"
 #include "record-model/comum/Excecao.h"
 #include "record-model/comum/Formatador.h"
@@ -51,6 +53,33 @@ std::string NomeArquivoColetoria(const std::string& prefixo, int quantidade, std
                     {prefixo, static_cast<int>(data.year()), static_cast<unsigned>(data.month()),
                      static_cast<unsigned>(data.day()), static_cast<int>(hora.hours().count()),
                      static_cast<int>(hora.minutes().count()), static_cast<int>(hora.seconds().count()), quantidade});
+}
+
+TReservaArquivoColetoria::TReservaArquivoColetoria(const std::string& pasta, const std::string& prefixo,
+                                                   int quantidade, std::chrono::local_seconds agora) {
+    // A day of seconds: past it something else fills the folder, and the user is told.
+    constexpr int kTentativas = 24 * 60 * 60;
+    const std::string pastaComBarra = IncluirBarra(pasta);
+    std::error_code erro;
+    fs::create_directories(CaminhoNativo(pastaComBarra), erro);
+    for (int segundo = 0; segundo < kTentativas; ++segundo) {
+        const std::string caminho =
+            pastaComBarra + NomeArquivoColetoria(prefixo, quantidade, agora + std::chrono::seconds{segundo});
+        if (CriarArquivoNovo(CaminhoNativo(caminho), erro)) {
+            caminho_ = caminho;
+            return;
+        }
+        if (erro != std::errc::file_exists) {
+            throw EArquivo(Formatar("Não foi possível criar o arquivo '%s': %s.", {caminho, MotivoDoSistema(erro)}));
+        }
+    }
+    throw EArquivo(Formatar("Não há nome livre para o arquivo de declarações na pasta '%s'.", {pastaComBarra}));
+}
+
+TReservaArquivoColetoria::~TReservaArquivoColetoria() {
+    if (confirmada_) return;
+    std::error_code erro;
+    fs::remove(CaminhoNativo(caminho_), erro);
 }
 
 void GeraArquivoGimAtf(const std::vector<std::string>& txts, const std::string& senha, const std::string& digitosVersao,

@@ -128,30 +128,37 @@ TReciboNoldeNet TConferenciaRecibos::LinhaDoRecibo(const TArqReciboNoldeNet& rec
     return linha;
 }
 
+// The record's ZIP is extracted into a folder of its own and its files join the TXT folder only once the whole
+// extraction succeeded: a failed record leaves nothing behind, and the TXTs of the receipts accepted before it
+// stay where their rows point.
 void TConferenciaRecibos::ExtrairTxt(TReciboNoldeNet& linha) {
     const std::string temporario = pastaTemp_ + "RegDados.temp";
+    const std::string extracao = pastaTemp_ + "Extracao" + kBarraPasta;
     std::error_code erro;
     std::filesystem::create_directories(CaminhoNativo(pastaTemp_), erro);
+    std::filesystem::remove_all(CaminhoNativo(extracao), erro);
     struct Remocao {
         std::string arquivo;
+        std::string pasta;
         ~Remocao() {
             std::error_code e;
             std::filesystem::remove(CaminhoNativo(arquivo), e);
+            std::filesystem::remove_all(CaminhoNativo(pasta), e);
         }
-    } remocao{temporario};
+    } remocao{temporario, extracao};
     try {
         dados_.Registro().ExportarDados(temporario);
         TArquivoZip zip(temporario, kSenhaRegistroNoldeNet);
         if (zip.Entradas().empty()) throw EZip("Arquivo compactado vazio.");
         VerificarEntradasConfiaveis(zip);
-        zip.Extrair(pastaTxt_, "*.*");
+        zip.Extrair(extracao, "*.*");
+        MoverExtraidos(extracao);
         const TEntradaZip& primeira = zip.Entradas().front();
         linha.PathTxt = pastaTxt_ + primeira.Nome;
         linha.CrcTxt = primeira.Crc32;
         linha.TamanhoTxt = static_cast<std::int64_t>(primeira.Tamanho);
         linha.DataHoraTxt = primeira.DataHora;
     } catch (const std::exception& falha) {
-        ApagarArquivos(pastaTxt_, "*.*");
         throw Excecao(Formatar("Erro ao descompactar txt NoldeNet!\r   Arquivo NoldeNet: '%s'\r   Período: '%s'\r"
                                "   Empresa atual: %d de %d\r%s\r\rMensagem do componente zip:\r'%s'",
                                {dados_.Caminho(), dados_.PeriodoTexto(), L(dados_.RegistrosLidos()),
@@ -159,6 +166,17 @@ void TConferenciaRecibos::ExtrairTxt(TReciboNoldeNet& linha) {
     }
     if (!std::filesystem::is_regular_file(CaminhoNativo(linha.PathTxt), erro)) {
         throw Excecao(Formatar("Arquivo TXT descompactado não encontrado: '%s'", {linha.PathTxt}));
+    }
+}
+
+void TConferenciaRecibos::MoverExtraidos(const std::string& extracao) const {
+    const std::filesystem::path destino = CaminhoNativo(pastaTxt_);
+    std::filesystem::create_directories(destino);
+    for (const auto& entrada : std::filesystem::directory_iterator(CaminhoNativo(extracao))) {
+        if (!entrada.is_regular_file()) continue;
+        const std::filesystem::path alvo = destino / entrada.path().filename();
+        std::filesystem::remove(alvo);  // an older TXT of the same name, as the extraction overwrote it
+        std::filesystem::rename(entrada.path(), alvo);
     }
 }
 

@@ -25,6 +25,8 @@ private:
     TReciboNoldeNet LinhaDoRecibo(const TArqReciboNoldeNet& recibos, const TRegReciboNoldeNet& recibo);
     // Extracts the record's TXT into the row (path and identity).
     void ExtrairTxt(TReciboNoldeNet& linha);
+    // The files of a whole extraction into the TXT folder.
+    void MoverExtraidos(const std::string& extracao) const;
     void ConferirTxt(const TArqReciboNoldeNet& recibos, const TRegReciboNoldeNet& recibo, TReciboNoldeNet& linha);
 
     TArqDadosNoldeNet& dados_;
