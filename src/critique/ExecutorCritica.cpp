@@ -52,7 +52,8 @@ bool PastaExiste(const std::filesystem::path& pasta) {
 // The pass over one file: objects of the call, the line loop, the end checks.
 class PassagemCritica {
 public:
-    explicit PassagemCritica(ContextoCritica& contexto) : contexto_(contexto) {}
+    PassagemCritica(ContextoCritica& contexto, const std::optional<std::filesystem::path>& bancoDesempacotado)
+        : contexto_(contexto), bancoDesempacotado_(bancoDesempacotado) {}
 
     void Executar(const std::filesystem::path& entrada) {
         try {
@@ -72,7 +73,7 @@ private:
         ProcessadoresCritica processadores(contexto_);
         Etapa("Criando modelo de dados");
         try {
-            referencia = CriarReferenciaCritica();
+            referencia = CriarReferenciaCritica(bancoDesempacotado_);
         } catch (const std::exception& erro) {
             throw std::runtime_error(std::string("Erro ao tentar criar o modelo de dados. Mensagem: ") + MensagemDe(erro));
         }
@@ -152,6 +153,7 @@ private:
     }
 
     ContextoCritica& contexto_;
+    const std::optional<std::filesystem::path>& bancoDesempacotado_;
     int tipoAtual_ = 0;
     long long numeroLinha_ = 0;
     long long linhas88_ = 0;
@@ -227,7 +229,7 @@ CriticaConcluida CriticarArquivo(const std::string& arquivo, const std::optional
         VerificarVersaoValidador(*chamador.programaHost, PlataformaAtual().VersaoDoArquivo(*chamador.programaHost),
                                  mensagens);
     }
-    if (mensagens.ListaRejeicoes.empty()) PassagemCritica(contexto).Executar(entrada);
+    if (mensagens.ListaRejeicoes.empty()) PassagemCritica(contexto, chamador.bancoDesempacotado).Executar(entrada);
 
     if (relatorio) {
         const auto notasSem54 = contexto.registros54Lidos > 0 ? std::optional(contexto.notasSem54) : std::nullopt;
@@ -245,7 +247,8 @@ ResultadoCritica ExecutarCritica(const std::string& arquivo, const std::string& 
     const auto programaHost = plataforma.CaminhoProgramaEmExecucao();
     const ChamadorCritica host{
         .versaoBiblioteca = plataforma.VersaoDoArquivo(programaHost.parent_path() / kArquivoBiblioteca).value_or(""),
-        .programaHost = programaHost};
+        .programaHost = programaHost,
+        .bancoDesempacotado = std::nullopt};  // the host's call unpacks the package itself
     const CriticaConcluida concluida = CriticarArquivo(arquivo, saida, mensagens, host);
     if (concluida.resultado != ResultadoCritica::ParametroInvalido) {
         AvisarUsuario(plataforma, mensagens, CaminhoNativo(saida), concluida.falhaRelatorio);

@@ -18,6 +18,9 @@ enum class ResultadoCritica : std::uint8_t { SemRejeicao = 0, ParametroInvalido 
 struct ChamadorCritica {
     std::string versaoBiblioteca;
     std::optional<std::filesystem::path> programaHost;
+    // The reference database file unpacked once for many calls (DesempacotarReferencia); without it each call
+    // unpacks the package itself.
+    std::optional<std::filesystem::path> bancoDesempacotado;
 };
 
 // The declarant as the pass read it from the record 10 of the state (empty texts when none was read).

@@ -1,9 +1,13 @@
 #include "critique/LeitorLinhas.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <stdexcept>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Plataforma.h"
 #include "record-model/comum/Formatador.h"
@@ -11,7 +15,26 @@
 namespace zq {
 namespace {
 constexpr std::size_t kTamanhoBloco = std::size_t{1} << 20;
+
+// The first carriage return from `inicio` to `fim`, null when there is none: sixteen bytes at a time where the
+// processor has SSE2 (every x86-64; the 32-bit build asks for it), as the C library's memchr does on Linux but
+// not every Windows runtime.
+const char* ProcurarRetorno(const char* inicio, const char* fim) {
+#if defined(__SSE2__)
+    const __m128i retorno = _mm_set1_epi8('\r');
+    for (; fim - inicio >= 16; inicio += 16) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(inicio));
+        const auto iguais = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloco, retorno)));
+        if (iguais != 0) return inicio + std::countr_zero(iguais);
+    }
+#endif
+    for (; inicio < fim; ++inicio) {
+        if (*inicio == '\r') return inicio;
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 LeitorLinhas::LeitorLinhas(const std::filesystem::path& arquivo)
     : arquivo_(AbrirArquivoC(arquivo, "rb")), bloco_(kTamanhoBloco) {
@@ -39,7 +62,7 @@ bool LeitorLinhas::LerLinha(std::string& linha) {
     while (true) {
         const char* comeco = bloco_.data() + inicio_;
         const auto disponivel = fim_ - inicio_;
-        const auto* retorno = static_cast<const char*>(std::memchr(comeco, '\r', disponivel));
+        const char* retorno = ProcurarRetorno(comeco, comeco + disponivel);
         const std::size_t usados = retorno ? static_cast<std::size_t>(retorno - comeco) : disponivel;
         linha.append(comeco, std::min(usados, kLimiteLinha - linha.size()));
         tamanhoLinha_ += usados;

@@ -64,12 +64,17 @@ private:
     TQuadroV& quadro_;
 };
 
+std::filesystem::path PacoteDoPrograma() {
+    return PlataformaAtual().CaminhoProgramaEmExecucao().parent_path() / kNomePacote;
+}
+
+std::string NomeDoPrograma() { return CaminhoCp1252(PlataformaAtual().CaminhoProgramaEmExecucao().filename()); }
+
 class ReferenciaBanco final : public ReferenciaCritica {
 public:
-    ReferenciaBanco()
-        : banco_(PlataformaAtual().CaminhoProgramaEmExecucao().parent_path() / kNomePacote,
-                 PlataformaAtual().PastaTemporaria(),
-                 CaminhoCp1252(PlataformaAtual().CaminhoProgramaEmExecucao().filename())) {}
+    ReferenciaBanco() : banco_(PacoteDoPrograma(), PlataformaAtual().PastaTemporaria(), NomeDoPrograma()) {}
+    explicit ReferenciaBanco(const std::filesystem::path& bancoDesempacotado)
+        : banco_(PacoteDoPrograma(), bancoDesempacotado) {}
 
     void Conectar() override { banco_.Conectar(true); }
     void AbrirTabelas() override { banco_.AbrirTabelas(); }
@@ -93,6 +98,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ReferenciaCritica> CriarReferenciaCritica() { return std::make_unique<ReferenciaBanco>(); }
+std::unique_ptr<ReferenciaCritica> CriarReferenciaCritica(const std::optional<std::filesystem::path>& bancoDesempacotado) {
+    if (bancoDesempacotado) return std::make_unique<ReferenciaBanco>(*bancoDesempacotado);
+    return std::make_unique<ReferenciaBanco>();
+}
+
+std::unique_ptr<TArqBanco> DesempacotarReferencia(const std::filesystem::path& pastaTemporaria) {
+    return std::make_unique<TArqBanco>(PacoteDoPrograma(), pastaTemporaria,
+                                       std::filesystem::path(NomeDoPrograma()).stem().string(), kNomeBaseBanco,
+                                       kSenhaZip);
+}
 
 }  // namespace zq

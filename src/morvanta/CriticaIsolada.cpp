@@ -41,44 +41,71 @@ ResumoCritica Resumo(const std::string& entrada, const std::optional<std::string
 }  // namespace
 
 std::vector<std::string> PedidoCriticaIsolada::Argumentos() const {
-    std::vector<std::string> argumentos{kComandoCriticaIsolada, entrada, CaminhoCp1252(pasta),
-                                        formato == FormatoSaida::Json ? "json" : "tabela", versao};
-    if (relatorio) argumentos.push_back(*relatorio);
+    std::vector<std::string> argumentos{kComandoCriticaIsolada, formato == FormatoSaida::Json ? "json" : "tabela",
+                                        versao, banco.value_or("")};
+    for (const auto& declaracao : declaracoes) {
+        argumentos.insert(argumentos.end(),
+                          {declaracao.entrada, CaminhoCp1252(declaracao.pasta), declaracao.relatorio.value_or("")});
+    }
     return argumentos;
 }
 
 std::optional<PedidoCriticaIsolada> PedidoCriticaIsolada::DosArgumentos(const std::vector<std::string>& argumentos) {
-    if (argumentos.size() != 5 && argumentos.size() != 6) return std::nullopt;
+    constexpr std::size_t kFixos = 4;
+    constexpr std::size_t kPorDeclaracao = 3;
+    if (argumentos.size() <= kFixos || (argumentos.size() - kFixos) % kPorDeclaracao != 0) return std::nullopt;
     if (argumentos[0] != kComandoCriticaIsolada) return std::nullopt;
-    return PedidoCriticaIsolada{
-        .entrada = argumentos[1],
-        .pasta = CaminhoNativo(argumentos[2]),
-        .formato = argumentos[3] == "json" ? FormatoSaida::Json : FormatoSaida::Tabela,
-        .versao = argumentos[4],
-        .relatorio = argumentos.size() == 6 ? std::optional(argumentos[5]) : std::nullopt};
+    PedidoCriticaIsolada pedido{.formato = argumentos[1] == "json" ? FormatoSaida::Json : FormatoSaida::Tabela,
+                                .versao = argumentos[2],
+                                .banco = argumentos[3].empty() ? std::nullopt : std::optional(argumentos[3]),
+                                .declaracoes = {}};
+    for (std::size_t i = kFixos; i < argumentos.size(); i += kPorDeclaracao) {
+        pedido.declaracoes.push_back(
+            {.entrada = argumentos[i],
+             .pasta = CaminhoNativo(argumentos[i + 1]),
+             .relatorio = argumentos[i + 2].empty() ? std::nullopt : std::optional(argumentos[i + 2])});
+    }
+    return pedido;
 }
 
-int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido) {
-    const auto& entrada = pedido.entrada;
-    const auto& relatorio = pedido.relatorio;
-    const ArquivosCriticaIsolada arquivos(pedido.pasta);
+namespace {
+
+// One declaration's critique, its line, code and reason left in its work folder. Returns its code.
+int CriticarDeclaracao(const PedidoCriticaIsolada& pedido, const DeclaracaoIsolada& declaracao) {
+    const auto& entrada = declaracao.entrada;
+    const auto& relatorio = declaracao.relatorio;
+    const ArquivosCriticaIsolada arquivos(declaracao.pasta);
     std::filesystem::create_directories(arquivos.temporaria);
     PlataformaIsolada plataforma(PlataformaAtual(), arquivos.temporaria);
     DefinirPlataforma(&plataforma);
 
-    const ChamadorCritica chamador{.versaoBiblioteca = pedido.versao, .programaHost = std::nullopt};
+    const ChamadorCritica chamador{
+        .versaoBiblioteca = pedido.versao,
+        .programaHost = std::nullopt,
+        .bancoDesempacotado = pedido.banco ? std::optional(CaminhoNativo(*pedido.banco)) : std::nullopt};
     MensagensCritica mensagens;
     const CriticaConcluida concluida = CriticarArquivo(entrada, relatorio, mensagens, chamador);
     DefinirPlataforma(nullptr);
 
+    int codigo = static_cast<int>(concluida.resultado);
     Gravar(arquivos.linha, LinhaSaida(Resumo(entrada, relatorio, concluida, mensagens), pedido.formato));
     if (concluida.resultado == ResultadoCritica::ParametroInvalido) {
         Gravar(arquivos.motivo, "Arquivo inexistente.");
     } else if (!concluida.falhaRelatorio.empty()) {
         Gravar(arquivos.motivo, "Relatório não gravado: " + Cp1252ParaUtf8(concluida.falhaRelatorio));
-        return kRelatorioNaoGravado;
+        codigo = kRelatorioNaoGravado;
     }
-    return static_cast<int>(concluida.resultado);
+    // Written last: a declaration whose code is there was critiqued to the end.
+    Gravar(arquivos.codigo, std::to_string(codigo));
+    return codigo;
+}
+
+}  // namespace
+
+int ExecutarCriticaIsolada(const PedidoCriticaIsolada& pedido) {
+    int codigo = 0;
+    for (const auto& declaracao : pedido.declaracoes) codigo = CriticarDeclaracao(pedido, declaracao);
+    return codigo;
 }
 
 }  // namespace zq::morvanta

@@ -1,5 +1,7 @@
 #include "morvanta/Lote.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -44,7 +46,7 @@ SaidaLote Lote::Executar(const std::vector<EntradaLote>& entradas) {
     std::size_t proxima = 0;
     while (escritas_ < declaracoes_.size() && !interrompido_()) {
         while (proxima < declaracoes_.size() && processos_.EmExecucao() < static_cast<std::size_t>(opcoes_.processos)) {
-            Iniciar(proxima++);
+            proxima = Iniciar(proxima);
         }
         EscreverProntas();
         if (processos_.EmExecucao() > 0) {
@@ -65,36 +67,62 @@ SaidaLote Lote::Executar(const std::vector<EntradaLote>& entradas) {
 
 std::filesystem::path Lote::PastaDa(std::size_t indice) const { return trabalho_ / std::to_string(indice); }
 
-void Lote::Iniciar(std::size_t indice) {
-    const Declaracao& declaracao = declaracoes_[indice];
-    if (!declaracao.entrada.motivo.empty()) return NaoCriticada(indice, declaracao.entrada.motivo);
-    const PedidoCriticaIsolada pedido{.entrada = declaracao.entrada.caminho,
-                                      .pasta = PastaDa(indice),
-                                      .formato = opcoes_.formato,
-                                      .versao = opcoes_.versao,
-                                      .relatorio = declaracao.relatorio};
-    if (!processos_.Iniciar(indice, pedido.Argumentos(), critica_)) {
-        NaoCriticada(indice, "Não foi possível iniciar o processo da crítica.");
-    }
+// A process critiques a few declarations in turn, sparing the start of a process for each; fewer towards the
+// end of the batch, so that the processes finish together.
+std::size_t Lote::TamanhoDoGrupo(std::size_t proxima) const {
+    constexpr std::size_t kMaximo = 16;  // keeps a Windows command line short
+    const std::size_t restantes = declaracoes_.size() - proxima;
+    return std::clamp<std::size_t>(restantes / (4 * static_cast<std::size_t>(opcoes_.processos)), 1, kMaximo);
 }
 
-void Lote::Recolher(std::size_t indice, int codigo) {
-    const ArquivosCriticaIsolada arquivos(PastaDa(indice));
-    std::string linha = LerTexto(arquivos.linha);
-    std::string motivo = LerTexto(arquivos.motivo);
-    std::error_code erro;
-    std::filesystem::remove_all(PastaDa(indice), erro);
+std::size_t Lote::Iniciar(std::size_t proxima) {
+    PedidoCriticaIsolada pedido{.formato = opcoes_.formato, .versao = opcoes_.versao, .banco = opcoes_.banco,
+                                .declaracoes = {}};
+    std::vector<std::size_t> grupo;
+    const std::size_t tamanho = TamanhoDoGrupo(proxima);
+    for (; proxima < declaracoes_.size() && grupo.size() < tamanho; ++proxima) {
+        const Declaracao& declaracao = declaracoes_[proxima];
+        if (!declaracao.entrada.motivo.empty()) {
+            NaoCriticada(proxima, declaracao.entrada.motivo);
+            continue;
+        }
+        pedido.declaracoes.push_back(
+            {.entrada = declaracao.entrada.caminho, .pasta = PastaDa(proxima), .relatorio = declaracao.relatorio});
+        grupo.push_back(proxima);
+    }
+    if (grupo.empty()) return proxima;
+    if (!processos_.Iniciar(grupos_.size(), pedido.Argumentos(), critica_)) {
+        for (const std::size_t indice : grupo) NaoCriticada(indice, "Não foi possível iniciar o processo da crítica.");
+        return proxima;
+    }
+    grupos_.push_back(std::move(grupo));
+    return proxima;
+}
 
-    const bool terminou = codigo >= 0 && codigo <= kRelatorioNaoGravado && !linha.empty() && linha.back() == '\n';
-    if (!terminou) {
-        return NaoCriticada(indice, "A crítica terminou de forma anormal (código " + std::to_string(codigo) + ").");
+// Each declaration of the process that ended: as its critique left it, or ended abnormally with the process.
+void Lote::Recolher(std::size_t grupo, int codigoProcesso) {
+    for (const std::size_t indice : grupos_[grupo]) {
+        const ArquivosCriticaIsolada arquivos(PastaDa(indice));
+        std::string linha = LerTexto(arquivos.linha);
+        const std::string textoCodigo = LerTexto(arquivos.codigo);
+        std::string motivo = LerTexto(arquivos.motivo);
+        std::error_code erro;
+        std::filesystem::remove_all(PastaDa(indice), erro);
+
+        const int codigo = textoCodigo.empty() ? -1 : std::atoi(textoCodigo.c_str());
+        const bool terminou = codigo >= 0 && codigo <= kRelatorioNaoGravado && !linha.empty() && linha.back() == '\n';
+        if (!terminou) {
+            NaoCriticada(indice, "A crítica terminou de forma anormal (código " + std::to_string(codigoProcesso) + ").");
+            continue;
+        }
+        if (codigo == static_cast<int>(ResultadoCritica::ComRejeicoes)) houveRejeicao_ = true;
+        if (codigo == static_cast<int>(ResultadoCritica::ParametroInvalido) || codigo == kRelatorioNaoGravado) {
+            houveFalha_ = true;
+        }
+        progresso_->Concluir(declaracoes_[indice].entrada.tamanho);
+        Concluir(indice, std::move(linha), std::move(motivo));
     }
-    if (codigo == static_cast<int>(ResultadoCritica::ComRejeicoes)) houveRejeicao_ = true;
-    if (codigo == static_cast<int>(ResultadoCritica::ParametroInvalido) || codigo == kRelatorioNaoGravado) {
-        houveFalha_ = true;
-    }
-    progresso_->Concluir(declaracoes_[indice].entrada.tamanho);
-    Concluir(indice, std::move(linha), std::move(motivo));
+    grupos_[grupo].clear();
 }
 
 void Lote::NaoCriticada(std::size_t indice, const std::string& motivo) {

@@ -1,6 +1,6 @@
 #pragma once
-// The batch: each declaration critiqued in a process of its own, several at once, the lines printed in input
-// order whatever finishes first.
+// The batch: the declarations critiqued a few at a time in processes of their own, several at once, the lines
+// printed in input order whatever finishes first.
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +19,7 @@ namespace zq::morvanta {
 struct OpcoesLote {
     std::optional<std::string> pastaRelatorios;  // CP1252, existing
     std::string versao;  // of this program, for the reports
+    std::optional<std::string> banco;  // CP1252: the reference database unpacked once for the batch
     FormatoSaida formato = FormatoSaida::Tabela;
     int processos = 1;
     bool progresso = false;
@@ -45,8 +46,11 @@ private:
         std::string motivo;  // UTF-8, what goes to standard error
     };
 
-    void Iniciar(std::size_t indice);
-    void Recolher(std::size_t indice, int codigo);
+    // Starts a process on the next declarations from `proxima` on, or settles those that cannot be read. Returns
+    // the first declaration not yet taken.
+    std::size_t Iniciar(std::size_t proxima);
+    std::size_t TamanhoDoGrupo(std::size_t proxima) const;
+    void Recolher(std::size_t grupo, int codigo);
     void Concluir(std::size_t indice, std::string linha, std::string motivo);
     void NaoCriticada(std::size_t indice, const std::string& motivo);
     void EscreverProntas();
@@ -59,6 +63,7 @@ private:
     std::ostream& erros_;
     std::function<bool()> interrompido_;
     std::vector<Declaracao> declaracoes_;
+    std::vector<std::vector<std::size_t>> grupos_;  // the declarations of each process started, by its key
     ProcessosFilhos processos_;
     std::optional<Progresso> progresso_;
     std::size_t escritas_ = 0;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "critique/ReferenciaCritica.h"
 #include "morvanta/CriticaIsolada.h"
 #include "morvanta/Entradas.h"
 #include "morvanta/LinhaComando.h"
@@ -42,6 +43,16 @@ void CriarPastaRelatorios(const std::string& pasta) {
     }
 }
 
+// The reference package unpacked once for the whole batch. None when it cannot be: each critique then unpacks it
+// itself and its report says why, as the host's call would.
+std::unique_ptr<TArqBanco> ReferenciaDoLote(const std::filesystem::path& trabalho) {
+    try {
+        return DesempacotarReferencia(trabalho);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 // The critique of one declaration, in a process of its own started by the batch.
 int CriticaIsolada(const std::vector<std::string>& argumentos) {
     const auto pedido = PedidoCriticaIsolada::DosArgumentos(argumentos);
@@ -55,9 +66,11 @@ int Criticar(const ArgumentosCriticar& argumentos) {
     std::signal(SIGTERM, AoReceberSinal);
     const PastaTrabalho trabalho(PlataformaAtual().PastaTemporaria(), "morvanta");
     const auto programa = PlataformaAtual().CaminhoProgramaEmExecucao();
+    const auto referencia = ReferenciaDoLote(trabalho.Caminho());
     Lote lote(CriticaIsolada, trabalho.Caminho(),
               {.pastaRelatorios = argumentos.pastaRelatorios,
                .versao = PlataformaAtual().VersaoDoArquivo(programa).value_or(""),
+               .banco = referencia ? std::optional(CaminhoCp1252(referencia->ArquivoBanco())) : std::nullopt,
                .formato = argumentos.formato,
                .processos = Processos(argumentos.processos),
                .progresso = ErroPadraoEhTerminal()},

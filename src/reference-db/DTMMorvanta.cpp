@@ -60,7 +60,12 @@ struct TDTMMorvanta::ConjuntoDados {
 
 TDTMMorvanta::TDTMMorvanta(const std::filesystem::path& pacote, const std::filesystem::path& pastaTemporaria,
                            const std::string& nomeHost)
-    : pacote_(pacote), arqBanco_(pacote, pastaTemporaria, NomeSemExtensao(nomeHost), kNomeBaseBanco, kSenhaZip) {}
+    : pacote_(pacote),
+      arqBanco_(std::in_place, pacote, pastaTemporaria, NomeSemExtensao(nomeHost), kNomeBaseBanco, kSenhaZip),
+      arquivoBanco_(arqBanco_->ArquivoBanco()) {}
+
+TDTMMorvanta::TDTMMorvanta(const std::filesystem::path& pacote, std::filesystem::path arquivoBanco)
+    : pacote_(pacote), arquivoBanco_(std::move(arquivoBanco)) {}
 
 TDTMMorvanta::~TDTMMorvanta() = default;
 
@@ -73,7 +78,7 @@ std::string TDTMMorvanta::Conectar(bool verificarPacote) {
                                     {CaminhoCp1252(pacote_)}));
     }
     try {
-        conexao_ = std::make_unique<ConexaoSqlite>(arqBanco_.ArquivoBanco(), ConexaoSqlite::Modo::Leitura);
+        conexao_ = std::make_unique<ConexaoSqlite>(arquivoBanco_, ConexaoSqlite::Modo::Leitura);
     } catch (const Excecao&) {
         throw ErroNaConexao(kFalhaConexao);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // TDTMMorvanta: the reference database of one critique call. Its creation unpacks the package into a work
-// folder of the call; Conectar opens the database file; AbrirTabelas opens the seven tables; the lookups
+// folder of the call, or takes a copy that another unpacked for many calls; Conectar opens the database file; AbrirTabelas opens the seven tables; the lookups
 // read them; FecharTabelas and the destruction close everything, and the work folder goes with the object.
 
 #include <filesystem>
@@ -25,6 +25,9 @@ public:
     // (`nomeHost`, without extension). Excecao with the message of the failing step (see TArqBanco).
     TDTMMorvanta(const std::filesystem::path& pacote, const std::filesystem::path& pastaTemporaria,
                  const std::string& nomeHost);
+    // Over `arquivoBanco`, the database file of `pacote` already unpacked by its owner, who keeps it while this
+    // object lives; it is only read.
+    TDTMMorvanta(const std::filesystem::path& pacote, std::filesystem::path arquivoBanco);
     ~TDTMMorvanta();
     TDTMMorvanta(const TDTMMorvanta&) = delete;
     TDTMMorvanta& operator=(const TDTMMorvanta&) = delete;
@@ -54,7 +57,8 @@ private:
     ConexaoSqlite& Conexao();
 
     std::filesystem::path pacote_;
-    TArqBanco arqBanco_;
+    std::optional<TArqBanco> arqBanco_;  // when this object unpacked the package itself
+    std::filesystem::path arquivoBanco_;
     std::unique_ptr<ConexaoSqlite> conexao_;
     std::vector<ConjuntoDados> conjuntos_;
     std::unique_ptr<ConsultaSqlite> consultaMunicipio_;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "critique/totais/ProcReg50.h"
-#include "record-model/registros/Reg50.h"
+#include "record-model/registros/Reg50Direto.h"
 #include "support/Registros50a76.h"
 
 namespace zq::teste {
@@ -20,12 +20,16 @@ using testing::IsEmpty;
 class ProcReg50Test : public testing::Test {
 protected:
     void Processar(const Registro50& nota) {
-        registro_.SetLinha(nota.Linha());
+        Ler(nota);
         processador_.Processar(registro_, mensagens_);
     }
     void Numerar(const Registro50& nota) {
-        registro_.SetLinha(nota.Linha());
+        Ler(nota);
         processador_.RegistrarNumeracao(registro_, kCnpjDeclarante);
+    }
+    void Ler(const Registro50& nota) {
+        linha_ = nota.Linha();
+        ASSERT_TRUE(registro_.Ler(linha_, false)) << linha_;
     }
     std::vector<std::string> Lacunas() {
         std::vector<std::string> advertencias;
@@ -36,7 +40,8 @@ protected:
     ComplementosCritica complementos_ = CriarComplementosAusentes();
     TProcReg50 processador_{complementos_};
     MensagensCritica mensagens_;
-    TReg50 registro_;
+    std::string linha_;
+    TReg50Direto registro_;
 };
 
 Registro50 Nota(int cfop, long long icms, char situacao = 'N') {

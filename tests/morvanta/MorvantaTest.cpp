@@ -193,17 +193,37 @@ std::function<std::string()> DoProjeto(const std::string& caminho) {
     return [caminho] { return LerArquivo(PastaProjeto() / caminho); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Declaracoes, MesmoQueOHostTest,
-    testing::Values(CasoDeclaracao{"Exemplo", DoProjeto("examples/gim-mensal-201705.txt")},
-                    CasoDeclaracao{"ExemploComDetalhes", DoProjeto("examples/gim-mensal-detalhes-201705.txt")},
-                    CasoDeclaracao{"ComRejeicoes", DoProjeto("tests/windows/dados/gim-com-rejeicoes.txt")},
-                    CasoDeclaracao{"TresListas", DeclaracaoComTresListas},
-                    CasoDeclaracao{"OutroEstado54e75", DoProjeto("tests/record-model/dados/purchases-54-75-sp.txt")},
-                    CasoDeclaracao{"OutroEstado60", DoProjeto("tests/record-model/dados/fiscal-printer-60-sp.txt")},
-                    CasoDeclaracao{"Vazio", [] { return std::string(); }},
-                    CasoDeclaracao{"SemQuebraDeLinhaCr", [] { return std::string("10\n88\n90\n"); }}),
-    [](const testing::TestParamInfo<CasoDeclaracao>& caso) { return std::string(caso.param.nome); });
+const std::vector<CasoDeclaracao> kDeclaracoes = {
+    {"Exemplo", DoProjeto("examples/gim-mensal-201705.txt")},
+    {"ExemploComDetalhes", DoProjeto("examples/gim-mensal-detalhes-201705.txt")},
+    {"ComRejeicoes", DoProjeto("tests/windows/dados/gim-com-rejeicoes.txt")},
+    {"TresListas", DeclaracaoComTresListas},
+    {"OutroEstado54e75", DoProjeto("tests/record-model/dados/purchases-54-75-sp.txt")},
+    {"OutroEstado60", DoProjeto("tests/record-model/dados/fiscal-printer-60-sp.txt")},
+    {"Vazio", [] { return std::string(); }},
+    {"SemQuebraDeLinhaCr", [] { return std::string("10\n88\n90\n"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Declaracoes, MesmoQueOHostTest, testing::ValuesIn(kDeclaracoes),
+                         [](const testing::TestParamInfo<CasoDeclaracao>& caso) { return std::string(caso.param.nome); });
+
+// A process critiques several declarations in turn: whatever one critique leaves behind must not reach the next,
+// so each report is the host's, whichever declarations came before it in the same process.
+TEST_F(MorvantaTest, CriticasSeguidasNoMesmoProcessoDaoORelatorioDoHost) {
+    std::vector<fs::path> entradas;
+    for (const char* rodada : {"a", "b", "c"}) {
+        for (const auto& caso : kDeclaracoes) {
+            entradas.push_back(Gravar(std::string("lote/") + rodada + "-" + caso.nome + ".txt", caso.conteudo()));
+        }
+    }
+    const auto lote = Executar({(pasta_ / "lote").string(), "--relatorios", "rel", "-j", "1"});
+    ASSERT_THAT(Linhas(lote.saida), testing::SizeIs(entradas.size() + 1)) << lote.erros;
+    for (const auto& entrada : entradas) {
+        EXPECT_EQ(LerArquivo(pasta_ / "rel" / (entrada.stem().string() + ".critica.txt")),
+                  RelatorioDoHost(entrada))
+            << entrada;
+    }
+}
 
 TEST_F(MorvantaTest, ExemplosSaoLimposComOContribuinteDoRegistro10) {
     const auto execucao = Executar({(PastaProjeto() / "examples/gim-mensal-201705.txt").string(),
@@ -292,6 +312,29 @@ TEST_F(MorvantaTest, UmOuDoisProcessosImprimemOMesmo) {
         EXPECT_EQ(quatro.saida, um.saida);
         EXPECT_EQ(dois.resultado, um.resultado);
         EXPECT_EQ(dois.erros, um.erros);
+    }
+}
+
+// The batch unpacks the reference package once; without one beside the program, each critique still fails as
+// the host's call does, with the host's report.
+TEST_F(MorvantaTest, SemPacoteDeReferenciaCadaCriticaTemORelatorioDoHost) {
+    const fs::path binarios = pasta_ / "bin sem pacote";
+    fs::create_directories(binarios);
+    for (const char* programa : {"morvanta", "ValidadorSintegra2018", "libMorvanta.so"}) {
+        fs::copy_file(PastaBinarios() / programa, binarios / programa);
+    }
+    const fs::path exemplo = Copiar(PastaProjeto() / "examples/gim-mensal-201705.txt", "exemplo.txt");
+    const fs::path rejeicoes = Copiar(PastaProjeto() / "tests/windows/dados/gim-com-rejeicoes.txt", "rejeicoes.txt");
+
+    const auto lote = Morvanta({"criticar", exemplo.string(), rejeicoes.string(), "--relatorios", "rel", "-j", "2"},
+                               pasta_.Caminho(), temporaria_, binarios);
+    EXPECT_EQ(lote.resultado, 1) << lote.erros;
+    for (const auto& entrada : {exemplo, rejeicoes}) {
+        const auto host = ExecutarHost((binarios / "ValidadorSintegra2018").string(), entrada, pasta_ / "host.txt");
+        EXPECT_EQ(host.resultado, 2);
+        const std::string relatorio = LerArquivo(pasta_ / "host.txt");
+        EXPECT_THAT(relatorio, HasSubstr("Morvanta.cri"));
+        EXPECT_EQ(LerArquivo(pasta_ / "rel" / (entrada.stem().string() + ".critica.txt")), relatorio);
     }
 }
 

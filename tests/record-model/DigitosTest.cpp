@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/NomesDeCasos.h"
 
@@ -43,13 +44,33 @@ TEST(Digitos, CadaTamanhoECadaPosicao) {
         const std::string texto = algarismos.substr(0, tamanho);
         EXPECT_EQ(ValorDosDigitos(texto), std::stoull(texto)) << texto;
         for (std::size_t posicao = 0; posicao < tamanho; ++posicao) {
-            for (const char ruim : {' ', '/', ':', '\0'}) {
+            for (const char ruim : {' ', '/', ':', '\0', '?', 'a', '\xB5', '\xFA', '\xFF'}) {
                 std::string errado = texto;
                 errado[posicao] = ruim;
                 EXPECT_EQ(ValorDosDigitos(errado), std::nullopt) << tamanho << " " << posicao;
             }
         }
     }
+}
+
+// The 32-bit build reads a word as two halves of four: the same value and the same refusals as the whole word,
+// a bad byte in either half, at either end, or one whose carry would reach the next byte.
+TEST(Digitos, BlocoEmMetadesComoInteiro) {
+    std::vector<std::uint64_t> blocos;
+    for (std::uint64_t numero : {0ULL, 1ULL, 9999ULL, 10000ULL, 12345678ULL, 87654321ULL, 99999999ULL, 40960000ULL}) {
+        std::uint64_t bloco = 0;
+        for (int i = 7; i >= 0; --i, numero /= 10) bloco |= (0x30 + numero % 10) << (8 * i);
+        blocos.push_back(bloco);
+        for (int posicao = 0; posicao < 8; ++posicao) {
+            for (const std::uint64_t ruim : {0x00, 0x20, 0x2F, 0x3A, 0x3F, 0x40, 0x70, 0xB5, 0xFA, 0xFF}) {
+                blocos.push_back((bloco & ~(0xFFULL << (8 * posicao))) | (ruim << (8 * posicao)));
+            }
+        }
+    }
+    for (const std::uint64_t bloco : blocos) {
+        EXPECT_EQ(ValorDoBlocoEmMetades(bloco), ValorDoBlocoInteiro(bloco)) << std::hex << bloco;
+    }
+    EXPECT_EQ(ValorDoBlocoEmMetades(0x3837363534333231), 12345678u);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ void ProcessadorRegistro50::Processar(const LinhaCritica& linha) {
     ++declaracao.quantidade50;
     declaracao.existe50 = true;
     const bool leiauteAntigo = declaracao.codigoConvenio == 1;
+    if (!registro_.Ler(linha.texto, leiauteAntigo)) {
+        RejeitarNota(linha, leiauteAntigo);
+        return;
+    }
     try {
-        if (registro_.LeiauteAntigo() != leiauteAntigo) registro_.SetLeiauteAntigo(leiauteAntigo);
-        registro_.SetLinha(linha.texto);
         TProcReg50& processador = objetos_.procReg50;
         if (!registro_.IsCancelada()) {
             const Moeda creditos = processador.CreditosEntradas();
@@ -27,10 +29,17 @@ void ProcessadorRegistro50::Processar(const LinhaCritica& linha) {
         }
         processador.RegistrarNumeracao(registro_, objetos_.registro10.Cnpj());
     } catch (const std::exception&) {
-        contexto_.mensagens.ListaRejeicoes.push_back(
-            Formatar("REJEIÇÃO: Reg 50: Erro ao validar nota fiscal NF: %s Data : %s",
-                     {Colunas(linha.texto, leiauteAntigo ? 48 : 46, 6), DataLidaDMA(Colunas(linha.texto, 31, 8))}));
+        RejeitarNota(linha, leiauteAntigo);
     }
+}
+
+void ProcessadorRegistro50::RejeitarNota(const LinhaCritica& linha, bool leiauteAntigo) {
+    using namespace leiauteNotaFiscal;
+    const ColunasCampo numero = leiauteAntigo ? kNumeroAntigo : kNumero;
+    contexto_.mensagens.ListaRejeicoes.push_back(
+        Formatar("REJEIÇÃO: Reg 50: Erro ao validar nota fiscal NF: %s Data : %s",
+                 {Colunas(linha.texto, numero.posicao, numero.tamanho),
+                  DataLidaDMA(Colunas(linha.texto, kDataEmissao.posicao, kDataEmissao.tamanho))}));
 }
 
 }  // namespace zq

@@ -2,7 +2,7 @@
 
 #include "critique/ProcessadorRegistro.h"
 #include "critique/declaracao/ObjetosDeclaracao.h"
-#include "record-model/registros/Reg50.h"
+#include "record-model/registros/Reg50Direto.h"
 
 namespace zq {
 
@@ -14,9 +14,11 @@ public:
     void Processar(const LinhaCritica& linha) override;
 
 private:
+    void RejeitarNota(const LinhaCritica& linha, bool leiauteAntigo);
+
     ContextoCritica& contexto_;
     ObjetosDeclaracao& objetos_;
-    TReg50 registro_;
+    TReg50Direto registro_;
 };
 
 }  // namespace zq

@@ -9,7 +9,7 @@
 #include "record-model/campos/Conversoes.h"
 #include "record-model/comum/DigitosVerificadores.h"
 #include "record-model/comum/Formatador.h"
-#include "record-model/registros/Reg50.h"
+#include "record-model/registros/Reg50Direto.h"
 #include "record-model/totais/TabelasCfop.h"
 
 namespace zq {
@@ -38,18 +38,18 @@ constexpr std::int32_t kMaiorLacuna = 4000;
 constexpr std::int32_t kUltimoNumero = 999999;
 
 // The invoice's date as the messages name it ("dd/mm/yyyy"), written only when one is.
-std::string DataNota(const TReg50& registro) {
+std::string DataNota(const TReg50Direto& registro) {
     return registro.DataEmissao() ? DataDMA(*registro.DataEmissao()) : std::string();
 }
 
-std::string ListaValores(const TReg50& registro) {
+std::string ListaValores(const TReg50Direto& registro) {
     const ValoresNota valores{registro.ValorTotal(), registro.BaseCalculo(), registro.Isentas(), registro.Outras()};
     return ". Valores encontrados: " + ValoresEncontrados(valores, registro.NumeroTexto(), DataNota(registro)) + ".";
 }
 
 }  // namespace
 
-void TProcReg50::Processar(const TReg50& registro, MensagensCritica& mensagens) {
+void TProcReg50::Processar(const TReg50Direto& registro, MensagensCritica& mensagens) {
     const TCfop& cfop = registro.Cfop();
     const int codigo = cfop.Codigo();
     creditoTransferencia_ = true;
@@ -99,7 +99,7 @@ void TProcReg50::Processar(const TReg50& registro, MensagensCritica& mensagens) 
     }
 }
 
-void TProcReg50::ConferirValores(const TReg50& registro, MensagensCritica& mensagens) const {
+void TProcReg50::ConferirValores(const TReg50Direto& registro, MensagensCritica& mensagens) const {
     const TCfop& cfop = registro.Cfop();
     const Moeda soma = registro.BaseCalculo() + registro.Isentas() + registro.Outras();
     if (soma == registro.ValorTotal() || CfopSemConferenciaDeValores(cfop.Texto())) return;
@@ -120,7 +120,7 @@ void TProcReg50::ConferirValores(const TReg50& registro, MensagensCritica& mensa
     }
 }
 
-void TProcReg50::ConferirIcms(const TReg50& registro, MensagensCritica& mensagens) {
+void TProcReg50::ConferirIcms(const TReg50Direto& registro, MensagensCritica& mensagens) {
     const TCfop& cfop = registro.Cfop();
     const Moeda icms = registro.ValorIcms();
     const Moeda base = registro.BaseCalculo();
@@ -161,7 +161,7 @@ void TProcReg50::ConferirIcms(const TReg50& registro, MensagensCritica& mensagen
 }
 
 // Transfer credit needs a registered issuer or recipient identified by a valid CNPJ.
-void TProcReg50::VerificarEmitente(const TReg50& registro, MensagensCritica& mensagens) {
+void TProcReg50::VerificarEmitente(const TReg50Direto& registro, MensagensCritica& mensagens) {
     if (CfopForaDaListaC(registro.Cfop().Texto()) && registro.InscricaoEstadual() == "ISENTO") {
         creditoTransferencia_ = false;
     }
@@ -176,9 +176,9 @@ void TProcReg50::VerificarEmitente(const TReg50& registro, MensagensCritica& men
     }
 }
 
-void TProcReg50::RegistrarNumeracao(const TReg50& registro, std::string_view cnpjDeclarante) {
+void TProcReg50::RegistrarNumeracao(const TReg50Direto& registro, std::string_view cnpjDeclarante) {
     Serie serie{};
-    const std::string& texto = registro.Serie();
+    const std::string_view texto = registro.Serie();
     std::copy_n(texto.begin(), std::min(texto.size(), serie.size()), serie.begin());
 
     const TCfop& cfop = registro.Cfop();

@@ -15,17 +15,17 @@
 
 namespace zq {
 
-class TReg50;
+class TReg50Direto;
 
 class TProcReg50 {
 public:
     explicit TProcReg50(ComplementosCritica& complementos) : complementos_(complementos) {}
 
     // One invoice that is not cancelled (situation other than "S", "X", "2", "4").
-    void Processar(const TReg50& registro, MensagensCritica& mensagens);
+    void Processar(const TReg50Direto& registro, MensagensCritica& mensagens);
     // Every invoice, cancelled ones too: its series and number join the
     // declarant's output numbering or its own entries. The CNPJ is digits only.
-    void RegistrarNumeracao(const TReg50& registro, std::string_view cnpjDeclarante);
+    void RegistrarNumeracao(const TReg50Direto& registro, std::string_view cnpjDeclarante);
     // One warning per run of output numbers missing from a series and not
     // issued as the declarant's entries; none when the numbering wraps.
     void VerificarLacunas(std::vector<std::string>& advertencias);
@@ -50,9 +50,9 @@ private:
         friend auto operator<=>(const FaixaNotas&, const FaixaNotas&) = default;
     };
 
-    void ConferirValores(const TReg50& registro, MensagensCritica& mensagens) const;
-    void ConferirIcms(const TReg50& registro, MensagensCritica& mensagens);
-    void VerificarEmitente(const TReg50& registro, MensagensCritica& mensagens);
+    void ConferirValores(const TReg50Direto& registro, MensagensCritica& mensagens) const;
+    void ConferirIcms(const TReg50Direto& registro, MensagensCritica& mensagens);
+    void VerificarEmitente(const TReg50Direto& registro, MensagensCritica& mensagens);
     void RelatarLacuna(const Serie& serie, std::int32_t primeiro, std::int32_t ultimo,
                        std::vector<std::string>& linhas) const;
     static void Guardar(std::vector<FaixaNotas>& faixas, const Serie& serie, std::int32_t numero);

@@ -15,6 +15,12 @@ namespace zq {
 
 class TRegSintegra;
 
+// The columns of a field in a record's layout: first column (1-based) and width.
+struct ColunasCampo {
+    int posicao;
+    int tamanho;
+};
+
 class TCampoRegistro {
 public:
     TCampoRegistro(const TCampoRegistro&) = delete;

@@ -72,11 +72,7 @@ void ConferirDigitos(std::string_view texto, std::size_t digitosEsperados) {
 template <class Inteiro>
 Inteiro LerInteiro(std::string_view texto, std::size_t digitosEsperados) {
     const auto maximo = static_cast<std::uint64_t>(std::numeric_limits<Inteiro>::max());
-    if (texto.size() == digitosEsperados) {
-        if (const auto digitos = ValorDosDigitos(texto); digitos && *digitos <= maximo) {
-            return static_cast<Inteiro>(*digitos);
-        }
-    }
+    if (const auto valor = InteiroDeDigitos<Inteiro>(texto, digitosEsperados)) return *valor;
     const auto numero = Decompor(texto, false);
     if (!numero) FormatoInvalido();
     const auto magnitude = Magnitude(numero->inteira);
@@ -123,16 +119,8 @@ std::optional<std::uint64_t> UnidadesMonetarias(const NumeroEscrito& numero) {
     return unidades;
 }
 
-// The largest digits value whose currency units (× 10^4) fit a Moeda.
-constexpr std::uint64_t kMaiorValorDigitosMoeda =
-    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / PotenciaDeDez(kCasasMoeda);
-
 Moeda LerMonetario(std::string_view texto, int decimais, std::size_t digitosEsperados) {
-    if (texto.size() == digitosEsperados && decimais >= 0 && decimais <= kCasasMoeda) {
-        if (const auto digitos = ValorDosDigitos(texto); digitos && *digitos <= kMaiorValorDigitosMoeda) {
-            return Moeda::DeUnidades(static_cast<std::int64_t>(*digitos * PotenciaDeDez(kCasasMoeda - decimais)));
-        }
-    }
+    if (const auto valor = MonetarioDeDigitos(texto, digitosEsperados, decimais)) return *valor;
     const auto numero = Decompor(texto, true);
     if (!numero) FormatoInvalido();
     const auto unidades = UnidadesMonetarias(*numero);
@@ -143,23 +131,8 @@ Moeda LerMonetario(std::string_view texto, int decimais, std::size_t digitosEspe
     return Moeda::DeUnidades(static_cast<std::int64_t>(valor));
 }
 
-// Integers up to 2^53 and powers of ten up to 10^22 are exact doubles, so their quotient is the one the
-// general reading computes.
-constexpr std::uint64_t kMaiorInteiroExato = std::uint64_t{1} << 53;
-constexpr int kMaiorPotenciaExata = 22;
-
-double PotenciaDeDezExata(int expoente) {
-    double potencia = 1;
-    for (int i = 0; i < expoente; ++i) potencia *= 10;
-    return potencia;
-}
-
 double LerDecimal(std::string_view texto, int decimais, std::size_t digitosEsperados) {
-    if (texto.size() == digitosEsperados && decimais >= 0 && decimais <= kMaiorPotenciaExata) {
-        if (const auto digitos = ValorDosDigitos(texto); digitos && *digitos <= kMaiorInteiroExato) {
-            return static_cast<double>(*digitos) / PotenciaDeDezExata(decimais);
-        }
-    }
+    if (const auto valor = DecimalDeDigitos(texto, digitosEsperados, decimais)) return *valor;
     const auto numero = Decompor(texto, true);
     if (!numero) FormatoInvalido();
     if (numero->negativo && !numero->Zero()) ValorNegativo();

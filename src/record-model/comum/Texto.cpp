@@ -218,13 +218,18 @@ MaiorMenor MaiorEMenor(const std::vector<std::string>& lista) {
     return resultado;
 }
 
+std::optional<std::chrono::year_month_day> DataValidaAAAAMMDD(std::string_view texto) {
+    const auto numero = texto.size() == 8 ? ValorDeOitoDigitos(texto.data()) : std::nullopt;
+    if (!numero) return std::nullopt;
+    const std::chrono::year_month_day data{std::chrono::year{static_cast<int>(*numero / 10000)},
+                                           std::chrono::month{static_cast<unsigned>(*numero / 100 % 100)},
+                                           std::chrono::day{static_cast<unsigned>(*numero % 100)}};
+    if (!data.ok() || data.year() < std::chrono::year{1}) return std::nullopt;
+    return data;
+}
+
 std::chrono::year_month_day DataDoAAAAMMDD(std::string_view texto) {
-    if (const auto numero = texto.size() == 8 ? ValorDosDigitos(texto) : std::nullopt) {
-        const std::chrono::year_month_day data{std::chrono::year{static_cast<int>(*numero / 10000)},
-                                               std::chrono::month{static_cast<unsigned>(*numero / 100 % 100)},
-                                               std::chrono::day{static_cast<unsigned>(*numero % 100)}};
-        if (data.ok() && data.year() >= std::chrono::year{1}) return data;
-    }
+    if (const auto data = DataValidaAAAAMMDD(texto)) return *data;
     throw EErroConversao(Formatar("'%s' não é uma data válida", {texto}));
 }
 

@@ -6,6 +6,7 @@
 // The destination may hold the source text itself.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ constexpr char MaiusculaAscii(char c) { return c >= 'a' && c <= 'z' ? static_cas
 
 // The date of a "yyyymmdd" text; raises EErroConversao when it is not a real date.
 std::chrono::year_month_day DataDoAAAAMMDD(std::string_view texto);
+// The same reading without the exception: none when the text is not a real date.
+std::optional<std::chrono::year_month_day> DataValidaAAAAMMDD(std::string_view texto);
 
 // 20% of the amount, to four decimals, the nearest unit (a tie cannot occur).
 Moeda VintePorCento(Moeda valor);

@@ -7,6 +7,17 @@
 
 namespace zq {
 
+// The columns of the amounts, the rate and the situation.
+namespace leiaute50 {
+inline constexpr ColunasCampo kValorTotal{57, 13};
+inline constexpr ColunasCampo kBaseCalculo{70, 13};
+inline constexpr ColunasCampo kValorIcms{83, 13};
+inline constexpr ColunasCampo kIsentas{96, 13};
+inline constexpr ColunasCampo kOutras{109, 13};
+inline constexpr ColunasCampo kAliquota{122, 4};
+inline constexpr ColunasCampo kSituacao{126, 1};
+}  // namespace leiaute50
+
 class TReg50 : public TRegNotaFiscal {
 public:
     TReg50() : TRegNotaFiscal("50") {}
@@ -31,13 +42,13 @@ public:
     void SetSituacao(char valor) { situacao_.Set(valor); }
 
 private:
-    TCampoMonetario valorTotal_{*this, 57, 13};
-    TCampoMonetario baseCalculo_{*this, 70, 13};
-    TCampoMonetario valorIcms_{*this, 83, 13};
-    TCampoMonetario isentas_{*this, 96, 13};
-    TCampoMonetario outras_{*this, 109, 13};
-    TCampoDecimal aliquota_{*this, 122, 4};
-    TCampoCaractere situacao_{*this, 126, true};
+    TCampoMonetario valorTotal_{*this, leiaute50::kValorTotal.posicao, leiaute50::kValorTotal.tamanho};
+    TCampoMonetario baseCalculo_{*this, leiaute50::kBaseCalculo.posicao, leiaute50::kBaseCalculo.tamanho};
+    TCampoMonetario valorIcms_{*this, leiaute50::kValorIcms.posicao, leiaute50::kValorIcms.tamanho};
+    TCampoMonetario isentas_{*this, leiaute50::kIsentas.posicao, leiaute50::kIsentas.tamanho};
+    TCampoMonetario outras_{*this, leiaute50::kOutras.posicao, leiaute50::kOutras.tamanho};
+    TCampoDecimal aliquota_{*this, leiaute50::kAliquota.posicao, leiaute50::kAliquota.tamanho};
+    TCampoCaractere situacao_{*this, leiaute50::kSituacao.posicao, true};
 };
 
 }  // namespace zq

@@ -13,6 +13,21 @@
 
 namespace zq {
 
+namespace leiaute61 {
+inline constexpr ColunasCampo kDataEmissao{31, 8};
+inline constexpr ColunasCampo kModelo{39, 2};
+inline constexpr ColunasCampo kSerie{41, 3};
+inline constexpr ColunasCampo kSubserie{44, 2};
+inline constexpr ColunasCampo kNumeroInicial{46, 6};
+inline constexpr ColunasCampo kNumeroFinal{52, 6};
+inline constexpr ColunasCampo kValorTotal{58, 13};
+inline constexpr ColunasCampo kBaseCalculo{71, 13};
+inline constexpr ColunasCampo kValorIcms{84, 12};
+inline constexpr ColunasCampo kIsentas{96, 13};
+inline constexpr ColunasCampo kOutras{109, 13};
+inline constexpr ColunasCampo kAliquota{122, 4};
+}  // namespace leiaute61
+
 class TReg61 : public TRegSintegra {
 public:
     TReg61() : TRegSintegra("61", 126) {}
@@ -48,18 +63,18 @@ public:
 
 private:
     // Columns 3-30 are blank in this record.
-    TCampoData dataEmissao_{*this, 31};
-    TCampoTexto modelo_{*this, 39, 2};
-    TCampoTexto serie_{*this, 41, 3, normalizacao::Maiusculo};
-    TCampoTexto subserie_{*this, 44, 2, normalizacao::Maiusculo};
-    TCampoInteiro numeroInicial_{*this, 46, 6};
-    TCampoInteiro numeroFinal_{*this, 52, 6};
-    TCampoMonetario valorTotal_{*this, 58, 13};
-    TCampoMonetario baseCalculo_{*this, 71, 13};
-    TCampoMonetario valorIcms_{*this, 84, 12};
-    TCampoMonetario isentas_{*this, 96, 13};
-    TCampoMonetario outras_{*this, 109, 13};
-    TCampoDecimal aliquota_{*this, 122, 4};
+    TCampoData dataEmissao_{*this, leiaute61::kDataEmissao.posicao};
+    TCampoTexto modelo_{*this, leiaute61::kModelo.posicao, leiaute61::kModelo.tamanho};
+    TCampoTexto serie_{*this, leiaute61::kSerie.posicao, leiaute61::kSerie.tamanho, normalizacao::Maiusculo};
+    TCampoTexto subserie_{*this, leiaute61::kSubserie.posicao, leiaute61::kSubserie.tamanho, normalizacao::Maiusculo};
+    TCampoInteiro numeroInicial_{*this, leiaute61::kNumeroInicial.posicao, leiaute61::kNumeroInicial.tamanho};
+    TCampoInteiro numeroFinal_{*this, leiaute61::kNumeroFinal.posicao, leiaute61::kNumeroFinal.tamanho};
+    TCampoMonetario valorTotal_{*this, leiaute61::kValorTotal.posicao, leiaute61::kValorTotal.tamanho};
+    TCampoMonetario baseCalculo_{*this, leiaute61::kBaseCalculo.posicao, leiaute61::kBaseCalculo.tamanho};
+    TCampoMonetario valorIcms_{*this, leiaute61::kValorIcms.posicao, leiaute61::kValorIcms.tamanho};
+    TCampoMonetario isentas_{*this, leiaute61::kIsentas.posicao, leiaute61::kIsentas.tamanho};
+    TCampoMonetario outras_{*this, leiaute61::kOutras.posicao, leiaute61::kOutras.tamanho};
+    TCampoDecimal aliquota_{*this, leiaute61::kAliquota.posicao, leiaute61::kAliquota.tamanho};
 };
 
 }  // namespace zq

@@ -23,9 +23,23 @@ public:
     void Montar(std::string& linha) const override;
 };
 
+namespace leiaute61R {
+inline constexpr ColunasCampo kMesAno{4, 6};
+inline constexpr ColunasCampo kCodigoProduto{10, 14};
+inline constexpr ColunasCampo kQuantidade{24, 13};
+inline constexpr ColunasCampo kValorBruto{37, 16};
+inline constexpr ColunasCampo kBaseCalculo{53, 16};
+inline constexpr ColunasCampo kAliquota{69, 4};
+}  // namespace leiaute61R
+
 class TReg61R : public TRegSintegra {
 public:
     TReg61R() : TRegSintegra("61R", 126) {}
+
+    // A line of the form every good line has (126 columns or more, a real month, its numbers all digits within
+    // their ranges), judged straight from its columns: SetLinha reads it without an error. Any other line is
+    // for SetLinha, which tells its error.
+    static bool LinhaBoa(std::string_view linha);
 
     // The first day of the month.
     const std::optional<std::chrono::year_month_day>& MesAno() const { return mesAno_.Valor(); }
@@ -45,12 +59,12 @@ public:
     void SetAliquota(double valor) { aliquota_.Set(valor); }
 
 private:
-    TCampoMesAno mesAno_{*this, 4};
-    TCampoTexto codigoProduto_{*this, 10, 14};
-    TCampoInteiro quantidade_{*this, 24, 13};
-    TCampoMonetario valorBruto_{*this, 37, 16};
-    TCampoMonetario baseCalculo_{*this, 53, 16};
-    TCampoDecimal aliquota_{*this, 69, 4};
+    TCampoMesAno mesAno_{*this, leiaute61R::kMesAno.posicao};
+    TCampoTexto codigoProduto_{*this, leiaute61R::kCodigoProduto.posicao, leiaute61R::kCodigoProduto.tamanho};
+    TCampoInteiro quantidade_{*this, leiaute61R::kQuantidade.posicao, leiaute61R::kQuantidade.tamanho};
+    TCampoMonetario valorBruto_{*this, leiaute61R::kValorBruto.posicao, leiaute61R::kValorBruto.tamanho};
+    TCampoMonetario baseCalculo_{*this, leiaute61R::kBaseCalculo.posicao, leiaute61R::kBaseCalculo.tamanho};
+    TCampoDecimal aliquota_{*this, leiaute61R::kAliquota.posicao, leiaute61R::kAliquota.tamanho};
 };
 
 }  // namespace zq

@@ -8,10 +8,13 @@ TRegNotaFiscal::TRegNotaFiscal(std::string tipo) : TRegSintegra(std::move(tipo),
 
 void TRegNotaFiscal::SetLeiauteAntigo(bool antigo) {
     leiauteAntigo_ = antigo;
-    subserie_.SetColunas(46, antigo ? 2 : 0);
-    numero_.SetColunas(antigo ? 48 : 46, 6);
-    cfop_.SetColunas(antigo ? 54 : 52, antigo ? 3 : 4);
-    emitente_.SetColunas(56, antigo ? 0 : 1);
+    using namespace leiauteNotaFiscal;
+    subserie_.SetColunas(kSubserieAntigo.posicao, antigo ? kSubserieAntigo.tamanho : 0);
+    const ColunasCampo numero = antigo ? kNumeroAntigo : kNumero;
+    const ColunasCampo cfop = antigo ? kCfopAntigo : kCfop;
+    numero_.SetColunas(numero.posicao, numero.tamanho);
+    cfop_.SetColunas(cfop.posicao, cfop.tamanho);
+    emitente_.SetColunas(kEmitente.posicao, antigo ? 0 : kEmitente.tamanho);
 }
 
 std::string TRegNotaFiscal::NumeroTexto() const { return InteiroParaCampo(6, numero_.Valor()); }

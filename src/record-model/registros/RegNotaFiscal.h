@@ -18,6 +18,22 @@
 
 namespace zq {
 
+// The columns of the invoice fields in both layouts.
+namespace leiauteNotaFiscal {
+inline constexpr ColunasCampo kCnpj{3, 14};
+inline constexpr ColunasCampo kInscricao{17, 14};
+inline constexpr ColunasCampo kDataEmissao{31, 8};
+inline constexpr ColunasCampo kUf{39, 2};
+inline constexpr ColunasCampo kModelo{41, 2};
+inline constexpr ColunasCampo kSerie{43, 3};
+inline constexpr ColunasCampo kNumero{46, 6};
+inline constexpr ColunasCampo kCfop{52, 4};
+inline constexpr ColunasCampo kEmitente{56, 1};
+inline constexpr ColunasCampo kSubserieAntigo{46, 2};
+inline constexpr ColunasCampo kNumeroAntigo{48, 6};
+inline constexpr ColunasCampo kCfopAntigo{54, 3};
+}  // namespace leiauteNotaFiscal
+
 class TRegNotaFiscal : public TRegSintegra {
 public:
     // Set before SetLinha when the file uses the earlier layout.
@@ -57,16 +73,20 @@ protected:
 
 private:
     bool leiauteAntigo_ = false;
-    TCampoTexto cnpj_{*this, 3, 14, normalizacao::Digitos};
-    TCampoTexto inscricaoEstadual_{*this, 17, 14, normalizacao::Inscricao};
-    TCampoData dataEmissao_{*this, 31};
-    TCampoTexto uf_{*this, 39, 2, normalizacao::AparadoMaiusculo};
-    TCampoTexto modelo_{*this, 41, 2};
-    TCampoTexto serie_{*this, 43, 3, normalizacao::Maiusculo};
-    TCampoTexto subserie_{*this, 46, 0, normalizacao::Maiusculo};
-    TCampoInteiro numero_{*this, 46, 6};
-    TCampoCfop cfop_{*this, 52, 4};
-    TCampoCaractere emitente_{*this, 56, true};
+    TCampoTexto cnpj_{*this, leiauteNotaFiscal::kCnpj.posicao, leiauteNotaFiscal::kCnpj.tamanho,
+                      normalizacao::Digitos};
+    TCampoTexto inscricaoEstadual_{*this, leiauteNotaFiscal::kInscricao.posicao,
+                                   leiauteNotaFiscal::kInscricao.tamanho, normalizacao::Inscricao};
+    TCampoData dataEmissao_{*this, leiauteNotaFiscal::kDataEmissao.posicao};
+    TCampoTexto uf_{*this, leiauteNotaFiscal::kUf.posicao, leiauteNotaFiscal::kUf.tamanho,
+                    normalizacao::AparadoMaiusculo};
+    TCampoTexto modelo_{*this, leiauteNotaFiscal::kModelo.posicao, leiauteNotaFiscal::kModelo.tamanho};
+    TCampoTexto serie_{*this, leiauteNotaFiscal::kSerie.posicao, leiauteNotaFiscal::kSerie.tamanho,
+                       normalizacao::Maiusculo};
+    TCampoTexto subserie_{*this, leiauteNotaFiscal::kSubserieAntigo.posicao, 0, normalizacao::Maiusculo};
+    TCampoInteiro numero_{*this, leiauteNotaFiscal::kNumero.posicao, leiauteNotaFiscal::kNumero.tamanho};
+    TCampoCfop cfop_{*this, leiauteNotaFiscal::kCfop.posicao, leiauteNotaFiscal::kCfop.tamanho};
+    TCampoCaractere emitente_{*this, leiauteNotaFiscal::kEmitente.posicao, true};
 };
 
 }  // namespace zq

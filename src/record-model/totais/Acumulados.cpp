@@ -24,8 +24,6 @@ Moeda PercentualDe(Moeda valor, std::int64_t centesimosPercentuais) {
     return Moeda::DeUnidades(inteiro + arredondado);
 }
 
-bool IsModelo65(const TReg61& registro) { return registro.Modelo() == "65"; }
-
 }  // namespace
 
 void TTotaisAcumulados::Zerar() {
@@ -37,8 +35,6 @@ void TReg50Acumulado::Acumular(const TReg50& registro) { SomarValores(registro);
 void TReg70Acumulado::Acumular(const TReg70& registro) { SomarValores(registro); }
 
 void TReg76Acumulado::Acumular(const TReg76& registro) { SomarValores(registro); }
-
-void TReg61Acumulado::Acumular(const TReg61& registro) { SomarValores(registro); }
 
 void TReg60AAcumulado::Acumular(const TReg60A& registro) {
     const Moeda valor = registro.Valor();
@@ -55,24 +51,17 @@ void TReg60AAcumulado::Acumular(const TReg60A& registro) {
     if (aliquota > 0) valorIcms_ += PercentualDe(valor, std::llround(aliquota * 100));
 }
 
-std::string TReg61Acumulado::ChaveModelo65(const TReg61& registro) {
+std::string TReg61Acumulado::ChaveModelo65(const std::optional<std::chrono::year_month_day>& emissao,
+                                           std::string_view serie) {
     char data[16] = "";
-    if (const auto& emissao = registro.DataEmissao()) {
+    if (emissao) {
         std::snprintf(data, sizeof data, "%02u/%02u/%04d", static_cast<unsigned>(emissao->day()),
                       static_cast<unsigned>(emissao->month()), static_cast<int>(emissao->year()));
     }
     std::string chave = data;
     chave += '|';
-    chave += registro.Serie();
+    chave += serie;
     return chave;
-}
-
-void TReg61Acumulado::RegistrarModelo65(const TReg61& registro) {
-    if (IsModelo65(registro)) chavesModelo65_.insert(ChaveModelo65(registro));
-}
-
-bool TReg61Acumulado::ExisteModelo65(const TReg61& registro) const {
-    return IsModelo65(registro) && chavesModelo65_.contains(ChaveModelo65(registro));
 }
 
 }  // namespace zq

@@ -2,7 +2,10 @@
 // Totals of the document records of one declaration, for the conference report, and the model-65 (NFC-e)
 // summaries already seen, for the critique.
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "record-model/comum/Moeda.h"
@@ -68,14 +71,29 @@ public:
 
 class TReg61Acumulado : public TTotaisAcumulados {
 public:
-    void Acumular(const TReg61& registro);
+    // Of a TReg61, or of a record 61 read straight from its line (TReg61Direto).
+    template <class Registro61>
+    void Acumular(const Registro61& registro) {
+        SomarValores(registro);
+    }
 
     // Issue date "dd/mm/aaaa", "|", series.
-    static std::string ChaveModelo65(const TReg61& registro);
+    template <class Registro61>
+    static std::string ChaveModelo65(const Registro61& registro) {
+        return ChaveModelo65(registro.DataEmissao(), registro.Serie());
+    }
+    static std::string ChaveModelo65(const std::optional<std::chrono::year_month_day>& emissao,
+                                     std::string_view serie);
     // Remembers a record of model "65"; records of other models are ignored.
-    void RegistrarModelo65(const TReg61& registro);
+    template <class Registro61>
+    void RegistrarModelo65(const Registro61& registro) {
+        if (registro.Modelo() == "65") chavesModelo65_.insert(ChaveModelo65(registro));
+    }
     // A record of model "65" whose date and series were registered before; false for other models.
-    bool ExisteModelo65(const TReg61& registro) const;
+    template <class Registro61>
+    bool ExisteModelo65(const Registro61& registro) const {
+        return registro.Modelo() == "65" && chavesModelo65_.contains(ChaveModelo65(registro));
+    }
 
 private:
     std::unordered_set<std::string> chavesModelo65_;

@@ -31,6 +31,7 @@ constexpr Faixa kCfopsSemRegistro54[] = {
 };
 
 constexpr int kMaiorCfop = 9999;
+constexpr std::size_t kTamanhoLinha = 126;
 
 bool CfopSemRegistro54(std::int32_t cfop) {
     static const std::bitset<kMaiorCfop + 1> tabela = [] {
@@ -68,11 +69,21 @@ void TControle54::RegistrarRegistro50(std::string_view linha, std::int64_t numer
     InteiroDoTexto(Colunas(linha, 1, 2));  // the record type must be a number
     if (!PrecisaDeRegistro54(linha)) return;
     Operacao operacao;
-    char* fim = Copiar(operacao.chave.data(), linha, 3, 14);
-    fim = Copiar(fim, linha, 41, 15);
-    fim = Copiar(fim, linha, 122, 4);
-    fim = Copiar(fim, linha, 31, 8);
-    Copiar(fim, linha, 39, 2);
+    char* chave = operacao.chave.data();
+    if (linha.size() >= kTamanhoLinha) {
+        // Every column there: copies of fixed sizes, which the compiler writes out.
+        std::memcpy(chave, linha.data() + 2, 14);
+        std::memcpy(chave + 14, linha.data() + 40, 15);
+        std::memcpy(chave + 29, linha.data() + 121, 4);
+        std::memcpy(chave + 33, linha.data() + 30, 8);
+        std::memcpy(chave + 41, linha.data() + 38, 2);
+    } else {
+        char* fim = Copiar(chave, linha, 3, 14);
+        fim = Copiar(fim, linha, 41, 15);
+        fim = Copiar(fim, linha, 122, 4);
+        fim = Copiar(fim, linha, 31, 8);
+        Copiar(fim, linha, 39, 2);
+    }
     operacao.hash = TIndicePendencias54::Hash(operacao.chave.data());
     operacao.registro50 = true;
     operacao.numeroLinha = numeroLinha;
@@ -81,7 +92,12 @@ void TControle54::RegistrarRegistro50(std::string_view linha, std::int64_t numer
 
 void TControle54::BaixarRegistro54(std::string_view linha) {
     Operacao operacao{};  // a record 54: no line number, the date and state of the key left blank
-    Copiar(Copiar(operacao.chave.data(), linha, 3, 29), linha, 123, 4);
+    if (linha.size() >= kTamanhoLinha) {
+        std::memcpy(operacao.chave.data(), linha.data() + 2, 29);
+        std::memcpy(operacao.chave.data() + 29, linha.data() + 122, 4);
+    } else {
+        Copiar(Copiar(operacao.chave.data(), linha, 3, 29), linha, 123, 4);
+    }
     operacao.hash = TIndicePendencias54::Hash(operacao.chave.data());
     Enfileirar(operacao);
 }
