@@ -111,3 +111,13 @@ function(zq_imagens_png target prefixo largura)
   string(MAKE_C_IDENTIFIER "imagens_${target}_${largura}" recurso)
   qt_add_resources(${target} ${recurso} PREFIX "${prefixo}" BASE "${pasta}" FILES ${pngs})
 endfunction()
+
+# The program's executables on Windows, made in this directory from here on: into the program's folder
+# (packaging/windows puts Qt, the runtime and the rest beside them), the MinGW runtime in the DLLs that Qt's
+# own DLLs use rather than linked in. Nothing elsewhere.
+macro(zq_programa_windows)
+  if(WIN32)
+    string(REPLACE "-static" "" CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS}")
+    set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${ZQ_PASTA_PROGRAMA}")
+  endif()
+endmacro()

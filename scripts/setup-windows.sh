@@ -4,8 +4,9 @@
 # - installs MinGW-w64 i686 and Wine with its 32-bit part (adding the i386 architecture);
 # - cross-builds libzip and the SQLite amalgamation from Debian's source packages
 #   into a cache reused by every later build ($ZQ_WIN32_CACHE, default
-#   ~/.cache/gim-zq/win32-i686: prefix/ the libraries, wine/ the Wine prefix);
-#   zlib comes ready-made from libz-mingw-w64-dev;
+#   ~/.cache/gim-zq/win32-i686: prefix/ the libraries, qt6/ Qt, wine/ the Wine prefix);
+#   zlib comes ready-made from libz-mingw-w64-dev; Qt 6 (qtbase, qtsvg) is built by
+#   scripts/setup-windows-qt.sh, about 16 to 25 minutes on 2 cores the first time;
 # - creates the Wine prefix;
 # - builds the Linux host stand-in and library that the checks compare with.
 set -euo pipefail
@@ -20,7 +21,9 @@ sudo_cmd=""
 export DEBIAN_FRONTEND=noninteractive
 
 packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev tcl gcc make
-          wine wine32:i386)
+          wine wine32:i386
+          qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation2
+          xvfb xauth zip unzip python3 poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -121,6 +124,7 @@ EOF
 
 build_libzip
 build_sqlite
+scripts/setup-windows-qt.sh
 
 # The Wine prefix, once; its first start takes a while.
 export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -130,6 +134,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
 fi
 
-# What the checks compare with: the Linux host stand-in and library.
+# What the checks compare with: the Linux host stand-in, library and reference package, and xrazq.
 cmake --preset default >/dev/null
-cmake --build --preset default --target ValidadorSintegra2018 ValidadorSintegraObsoleto Morvanta pacote_morvanta
+cmake --build --preset default --target ValidadorSintegra2018 ValidadorSintegraObsoleto Morvanta pacote_morvanta xrazq

@@ -11,6 +11,7 @@
 #include "main-window/InteracaoJanela.h"
 #include "main-window/RelatoriosJanela.h"
 #include "main-window/TraducoesQt.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/Mensagens.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     using namespace zq::janela;
     QApplication aplicacao(argc, argv);
     InstalarTraducoesQt(aplicacao);
+    RegistrarFontesDoPrograma();
     QApplication::setApplicationName(TCaixas::kTituloAplicacao);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/validador-xra-zq.png")));
     QApplication::setDesktopFileName(QStringLiteral("validador-xra-zq"));
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
         });
         janela.show();
         janela.activateWindow();  // also where no window manager activates a new window
+        instancia.DefinirJanela(janela);
         if (!encerrado) resultado = QApplication::exec();
     }
     DefinirCaixas(nullptr);

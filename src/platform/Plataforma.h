@@ -41,9 +41,16 @@ public:
 Plataforma& PlataformaAtual();
 void DefinirPlataforma(Plataforma* plataforma);  // nullptr restores the real one
 
+// A dynamic library's file name on this system: "Morvanta" gives "Morvanta.dll" or "libMorvanta.so".
+std::string NomeBibliotecaDinamica(const std::string& nome);
+
 // CP1252 paths (what the host passes) to the file system's own form and back.
 std::filesystem::path CaminhoNativo(const std::string& caminhoCp1252);
 std::string CaminhoCp1252(const std::filesystem::path& caminho);
+
+// A new folder "<prefixo>XXXXXX" (six characters chosen at random) that no other process has made, open to the
+// user alone where the system allows it; an empty path when none could be made.
+std::filesystem::path CriarPastaUnica(const std::filesystem::path& prefixo);
 
 // A command-line argument as CP1252: POSIX terminals pass UTF-8, the Windows C runtime its ANSI code page.
 std::string ArgumentoCp1252(const char* argumento);

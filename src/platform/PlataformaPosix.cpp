@@ -4,6 +4,7 @@
 
 #include <pwd.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +110,14 @@ public:
 };
 
 }  // namespace
+
+std::filesystem::path CriarPastaUnica(const std::filesystem::path& prefixo) {
+    std::string modelo = prefixo.native() + "XXXXXX";
+    if (::mkdtemp(modelo.data()) == nullptr) return {};
+    return modelo;
+}
+
+std::string NomeBibliotecaDinamica(const std::string& nome) { return "lib" + nome + ".so"; }
 
 Plataforma& PlataformaDoSistema() {
     static PlataformaPosix plataforma;

@@ -1,6 +1,6 @@
-// Windows services through their ANSI (code page 1252) calls, as the host
-// passes its paths. ZQ_DESKTOP=0 sends message boxes and documents to standard
-// error instead, for unattended runs (under Wine in CI).
+// Windows services through their wide-character calls: the CP1252 texts of this layer's interface are
+// converted at the call, so paths with accents work whatever the machine's ANSI code page. ZQ_DESKTOP=0 sends
+// message boxes and documents to standard error instead, for unattended runs (under Wine in CI).
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -11,11 +11,14 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Plataforma.h"
+#include "platform/Registro.h"
 #include "platform/SemDesktop.h"
+#include "platform/TextoWindows.h"
 
 namespace zq {
 namespace {
@@ -25,12 +28,12 @@ constexpr const char* kChaveAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVer
 bool UsarDesktop() { return DesktopPedido(true); }
 
 // A module's file name, however long.
-std::string NomeDoModulo(HMODULE modulo) {
-    std::vector<char> nome(MAX_PATH);
+std::wstring NomeDoModulo(HMODULE modulo) {
+    std::vector<wchar_t> nome(MAX_PATH);
     while (true) {
-        const DWORD tamanho = GetModuleFileNameA(modulo, nome.data(), static_cast<DWORD>(nome.size()));
+        const DWORD tamanho = GetModuleFileNameW(modulo, nome.data(), static_cast<DWORD>(nome.size()));
         if (tamanho == 0) return {};
-        if (tamanho < nome.size()) return std::string(nome.data(), tamanho);
+        if (tamanho < nome.size()) return std::wstring(nome.data(), tamanho);
         nome.resize(nome.size() * 2);
     }
 }
@@ -46,9 +49,9 @@ std::string Versao(const VS_FIXEDFILEINFO& info) {
 
 // A shell folder by its CSIDL; empty when the system has none.
 std::filesystem::path PastaEspecial(int csidl) {
-    char pasta[MAX_PATH + 1];
-    if (SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, pasta) != S_OK) return {};
-    return CaminhoNativo(pasta);
+    wchar_t pasta[MAX_PATH + 1];
+    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, pasta) != S_OK) return {};
+    return std::wstring(pasta);
 }
 
 // Whether `pasta` is `base` or inside it, letter case ignored as the file system does.
@@ -69,13 +72,13 @@ bool Dentro(const std::filesystem::path& pasta, const std::filesystem::path& bas
 
 class PlataformaWindows final : public Plataforma {
 public:
-    std::filesystem::path CaminhoProgramaEmExecucao() const override { return CaminhoNativo(NomeDoModulo(nullptr)); }
+    std::filesystem::path CaminhoProgramaEmExecucao() const override { return NomeDoModulo(nullptr); }
 
     std::filesystem::path PastaTemporaria() const override {
-        char pasta[MAX_PATH + 1];
-        const DWORD tamanho = GetTempPathA(sizeof pasta, pasta);
-        if (tamanho == 0 || tamanho > MAX_PATH) return CaminhoNativo("C:\\Windows\\Temp");
-        return CaminhoNativo(std::string(pasta, tamanho));
+        wchar_t pasta[MAX_PATH + 1];
+        const DWORD tamanho = GetTempPathW(MAX_PATH + 1, pasta);
+        if (tamanho == 0 || tamanho > MAX_PATH) return L"C:\\Windows\\Temp";
+        return std::wstring(pasta, tamanho);
     }
 
     std::filesystem::path PastaDocumentos() const override {
@@ -89,15 +92,14 @@ public:
     }
 
     std::optional<std::string> VersaoDoArquivo(const std::filesystem::path& arquivo) const override {
-        const std::string nome = CaminhoCp1252(arquivo);
         DWORD ignorado = 0;
-        const DWORD tamanho = GetFileVersionInfoSizeA(nome.c_str(), &ignorado);
+        const DWORD tamanho = GetFileVersionInfoSizeW(arquivo.c_str(), &ignorado);
         if (tamanho == 0) return std::nullopt;
         std::vector<char> bloco(tamanho);
-        if (!GetFileVersionInfoA(nome.c_str(), 0, tamanho, bloco.data())) return std::nullopt;
+        if (!GetFileVersionInfoW(arquivo.c_str(), 0, tamanho, bloco.data())) return std::nullopt;
         VS_FIXEDFILEINFO* info = nullptr;
         UINT tamanhoInfo = 0;
-        if (!VerQueryValueA(bloco.data(), "\\", reinterpret_cast<void**>(&info), &tamanhoInfo) || info == nullptr ||
+        if (!VerQueryValueW(bloco.data(), L"\\", reinterpret_cast<void**>(&info), &tamanhoInfo) || info == nullptr ||
             tamanhoInfo < sizeof(VS_FIXEDFILEINFO) || info->dwSignature != 0xFEEF04BD) {
             return std::nullopt;
         }
@@ -106,35 +108,24 @@ public:
 
     void MostrarMensagem(const std::string& texto) override {
         if (!UsarDesktop()) return MensagemSemDesktop(texto);
-        MessageBoxA(nullptr, texto.c_str(), "Morvanta", MB_OK);
+        MessageBoxW(nullptr, Cp1252ParaUtf16(texto).c_str(), L"Morvanta", MB_OK);
     }
 
     void AbrirDocumento(const std::string& programa, const std::filesystem::path& documento) override {
         if (!UsarDesktop()) return DocumentoSemDesktop(programa, documento);
-        const std::string parametro = "\"" + CaminhoCp1252(documento) + "\"";
-        ShellExecuteA(nullptr, "open", programa.c_str(), parametro.c_str(), nullptr, SW_SHOWNORMAL);
+        const std::wstring parametro = L"\"" + documento.native() + L"\"";
+        ShellExecuteW(nullptr, L"open", Cp1252ParaUtf16(programa).c_str(), parametro.c_str(), nullptr, SW_SHOWNORMAL);
     }
 
     std::optional<std::filesystem::path> CaminhoRegistrado(const std::string& executavel) const override {
-        const std::string chave = kChaveAppPaths + executavel;
-        DWORD tamanho = 0;
-        if (RegGetValueA(HKEY_LOCAL_MACHINE, chave.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &tamanho) !=
-                ERROR_SUCCESS ||
-            tamanho == 0) {
-            return std::nullopt;
-        }
-        std::vector<char> valor(tamanho);
-        if (RegGetValueA(HKEY_LOCAL_MACHINE, chave.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, valor.data(),
-                         &tamanho) != ERROR_SUCCESS) {
-            return std::nullopt;
-        }
-        std::string caminho(valor.data());
+        auto caminho = LerValorRegistro(kHkeyLocalMachine, kChaveAppPaths + executavel);
+        if (!caminho) return std::nullopt;
         // Installers often quote the path.
-        if (caminho.size() >= 2 && caminho.front() == '"' && caminho.back() == '"') {
-            caminho = caminho.substr(1, caminho.size() - 2);
+        if (caminho->size() >= 2 && caminho->front() == '"' && caminho->back() == '"') {
+            *caminho = caminho->substr(1, caminho->size() - 2);
         }
-        if (caminho.empty()) return std::nullopt;
-        return CaminhoNativo(caminho);
+        if (caminho->empty()) return std::nullopt;
+        return CaminhoNativo(*caminho);
     }
 
     std::filesystem::path PastaConfiguracoesUsuario() const override { return PastaEspecial(CSIDL_APPDATA); }
@@ -148,6 +139,23 @@ public:
 };
 
 }  // namespace
+
+std::filesystem::path CriarPastaUnica(const std::filesystem::path& prefixo) {
+    static const wchar_t kLetras[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device aleatorio;
+    std::uniform_int_distribution<std::size_t> letra(0, std::size(kLetras) - 2);
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        std::wstring nome = prefixo.native();
+        for (int i = 0; i < 6; ++i) nome += kLetras[letra(aleatorio)];
+        // Fails when the name exists: the folder is ours alone. Below the user's temporary folder it inherits
+        // that folder's permissions, the user's own.
+        if (CreateDirectoryW(nome.c_str(), nullptr)) return nome;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+    }
+    return {};
+}
+
+std::string NomeBibliotecaDinamica(const std::string& nome) { return nome + ".dll"; }
 
 Plataforma& PlataformaDoSistema() {
     static PlataformaWindows plataforma;

@@ -1,5 +1,5 @@
 #pragma once
-// Look-ups in the system registry. On POSIX a small text file of ours stands in for it, written like a
+// Look-ups in the system registry (on Windows, its 32-bit view first, then the 64-bit one). On POSIX a small text file of ours stands in for it, written like a
 // ".reg" export:
 //
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\ValidadorSintegra2018.exe]
@@ -18,12 +18,11 @@
 namespace zq {
 
 inline constexpr const char* kHkeyLocalMachine = "HKEY_LOCAL_MACHINE";
+inline constexpr const char* kHkeyCurrentUser = "HKEY_CURRENT_USER";
 
 // A value of a key opened read-only; the default value when `nome` is empty. Nothing when the key or the
 // value is absent.
 std::optional<std::string> LerValorRegistro(const std::string& raiz, const std::string& chave,
                                             const std::string& nome = "");
-
-std::filesystem::path ArquivoRegistro();
 
 }  // namespace zq

@@ -24,15 +24,7 @@ std::optional<std::chrono::year_month_day> DiaDoAmbiente() {
 }
 
 std::chrono::year_month_day DiaDoSistema() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &agora);
-#else
-    localtime_r(&agora, &local);
-#endif
-    return {std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(HoraLocal(std::time(nullptr)))};
 }
 
 }  // namespace
@@ -44,5 +36,18 @@ std::chrono::year_month_day Hoje() {
 }
 
 void FixarHoje(std::optional<std::chrono::year_month_day> dia) { DiaFixado() = dia; }
+
+std::chrono::local_seconds HoraLocal(std::time_t instante) {
+    using namespace std::chrono;
+    std::tm campos{};
+#ifdef _WIN32
+    localtime_s(&campos, &instante);
+#else
+    localtime_r(&instante, &campos);
+#endif
+    const year_month_day dia{year{campos.tm_year + 1900}, month{static_cast<unsigned>(campos.tm_mon + 1)},
+                             day{static_cast<unsigned>(campos.tm_mday)}};
+    return local_days{dia} + hours{campos.tm_hour} + minutes{campos.tm_min} + seconds{campos.tm_sec};
+}
 
 }  // namespace zq

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 
 #include "platform/Plataforma.h"
+#include "platform/Terminal.h"
 #include "reports/desenho/DesenhoRelatorio.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "reports/preparacao/RelatoriosValidador.h"
 #include "record-model/comum/Excecao.h"
 #include "record-model/comum/Formatador.h"
@@ -99,6 +101,7 @@ void GravarPdf(const TDocumentoRelatorio& documento, const std::string& arquivo)
     char nome[] = "xrazq";
     char* argumentos[] = {nome, nullptr};
     const QGuiApplication aplicacao(quantidade, argumentos);
+    RegistrarFontesDoPrograma();
     std::setlocale(LC_ALL, "C");  // Qt takes the machine's locale; the core's texts never depend on it
     GravarPdfRelatorio(documento, QString::fromStdString(Cp1252ParaUtf8(arquivo)));
     std::cout << Cp1252ParaUtf8(arquivo) << '\n';
@@ -185,9 +188,10 @@ void Executar(const TArgumentos& argumentos) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TerminalUtf8();
     TArgumentos argumentos;
     try {
-        argumentos = LerArgumentos(std::vector<std::string>(argv + 1, argv + argc));
+        argumentos = LerArgumentos(ArgumentosUtf8(argc, argv));
     } catch (const EUso& erro) {
         std::cerr << "xrazq: " << erro.what() << '\n' << kTextoUso;
         return 2;

@@ -22,6 +22,7 @@
 #include "main-window/FormValidadorXraZQ.h"
 #include "main-window/RelatoriosJanela.h"
 #include "main-window/TraducoesQt.h"
+#include "reports/desenho/FontesPrograma.h"
 #include "selection/DmValidador.h"
 #include "selection/configuracao/ConfigValidadorXra.h"
 
@@ -67,6 +68,7 @@ QString SfnDeExemplo(const QString& pasta) {
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     InstalarTraducoesQt(aplicacao);
+    RegistrarFontesDoPrograma();
     if (argc != 3) {
         std::fprintf(stderr, "uso: captura-janela PASTA_MIDIAS PASTA_SAIDA\n");
         return 2;

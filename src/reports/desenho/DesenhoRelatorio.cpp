@@ -62,6 +62,7 @@ public:
             QFont fonte(Familia(estilo.Fonte));
             fonte.setPointSizeF(estilo.Pontos);
             fonte.setBold(estilo.Negrito);
+            fonte.setHintingPreference(QFont::PreferNoHinting);  // the same advances on every platform
             encontrada = fontes_.emplace(chave, TFonte{fonte, QFontMetricsF(fonte, &dispositivo_)}).first;
         }
         return encontrada->second;

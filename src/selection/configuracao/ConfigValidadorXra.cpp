@@ -1,14 +1,12 @@
 #include "selection/configuracao/ConfigValidadorXra.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "platform/Plataforma.h"
 #include "record-model/arquivos/Arquivos.h"
 #include "record-model/arquivos/Ini.h"
+#include "platform/RemocaoAoTerminar.h"
 #include "selection/Mensagens.h"
-#include "selection/configuracao/RemocaoAoTerminar.h"
 
 namespace zq {
 namespace {
@@ -20,13 +18,14 @@ bool LetraAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'
 // A new folder of this process's own below the system's temporary folder.
 std::string CriarPastaPropria() {
     const auto plataforma = &PlataformaAtual();
-    const auto programa = plataforma->CaminhoProgramaEmExecucao().stem().string();
+    std::filesystem::path nome = plataforma->CaminhoProgramaEmExecucao().stem();
+    if (nome.empty()) nome = "ValidadorXraZQ";
+    nome += "-";
     std::error_code erro;
     std::filesystem::create_directories(plataforma->PastaTemporaria(), erro);
-    std::string modelo = (plataforma->PastaTemporaria() / ((programa.empty() ? "ValidadorXraZQ" : programa) +
-                                                            "-XXXXXX")).string();
-    if (::mkdtemp(modelo.data()) == nullptr) return {};
-    return IncluirBarra(CaminhoCp1252(modelo));
+    const auto pasta = CriarPastaUnica(plataforma->PastaTemporaria() / nome);
+    if (pasta.empty()) return {};
+    return IncluirBarra(CaminhoCp1252(pasta));
 }
 
 // The first run's folder: the drive "A:\\" where the machine has one, else the user's Documents folder.
@@ -47,7 +46,7 @@ std::string NormalizarPastaConfig(const std::string& pasta) {
 }
 
 TConfigValidadorXra::TConfigValidadorXra() : pastaTrabalho_(CriarPastaPropria()) {
-    if (!pastaTrabalho_.empty()) RemoverAoTerminar(CaminhoNativo(pastaTrabalho_).string());
+    if (!pastaTrabalho_.empty()) RemoverAoTerminar(CaminhoNativo(pastaTrabalho_));
     const TUsoIni uso;
     const std::string padrao = PastaPadrao();
     PastaColetoria = NormalizarPastaConfig(LerIni(kSecao, "PastaColetoria", padrao));
@@ -72,7 +71,7 @@ TConfigValidadorXra::~TConfigValidadorXra() {
     }
     if (pastaTrabalho_.empty()) return;
     ApagarPasta(pastaTrabalho_, false);
-    EsquecerRemocao(CaminhoNativo(pastaTrabalho_).string());
+    EsquecerRemocao(CaminhoNativo(pastaTrabalho_));
 }
 
 }  // namespace zq

@@ -108,13 +108,7 @@ void InformarRecusa(const ECopiaRecusada& recusa, const std::string& pastaProgra
 
 }  // namespace
 
-std::string NomeDllPosValidacao() {
-#ifdef _WIN32
-    return "Morvanta.dll";
-#else
-    return "libMorvanta.so";
-#endif
-}
+std::string NomeDllPosValidacao() { return NomeBibliotecaDinamica("Morvanta"); }
 
 TProgramaValidadorSintegra::TProgramaValidadorSintegra(const std::string& validadorConfigurado)
     : caminhoValidador_(validadorConfigurado) {

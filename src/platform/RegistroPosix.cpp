@@ -36,13 +36,13 @@ std::filesystem::path PastaConfiguracao() {
     return {};
 }
 
-}  // namespace
-
 std::filesystem::path ArquivoRegistro() {
     if (const char* arquivo = std::getenv("ZQ_REGISTRO"); arquivo && *arquivo) return arquivo;
     const auto pasta = PastaConfiguracao();
     return pasta.empty() ? std::filesystem::path() : pasta / "zq" / "registro.reg";
 }
+
+}  // namespace
 
 std::optional<std::string> LerValorRegistro(const std::string& raiz, const std::string& chave,
                                             const std::string& nome) {

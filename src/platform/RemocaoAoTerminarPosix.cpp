@@ -1,4 +1,4 @@
-#include "selection/configuracao/RemocaoAoTerminar.h"
+#include "platform/RemocaoAoTerminar.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -89,7 +89,8 @@ void InstalarUmaVez() {
 
 }  // namespace
 
-void RemoverAoTerminar(const std::string& pasta) {
+void RemoverAoTerminar(const std::filesystem::path& caminho) {
+    const std::string& pasta = caminho.native();
     if (pasta.empty() || pasta.size() >= kTamanhoCaminho) return;
     InstalarUmaVez();
     for (auto& guardada : pastas) {
@@ -100,9 +101,9 @@ void RemoverAoTerminar(const std::string& pasta) {
     }
 }
 
-void EsquecerRemocao(const std::string& pasta) {
+void EsquecerRemocao(const std::filesystem::path& pasta) {
     for (auto& guardada : pastas) {
-        if (guardada.ativa.load() && pasta == guardada.caminho) guardada.ativa.store(false);
+        if (guardada.ativa.load() && pasta.native() == guardada.caminho) guardada.ativa.store(false);
     }
 }
 
