@@ -6,32 +6,18 @@
 # 80 MB; the first build takes about 25 minutes on 2 cores, later runs skip it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/comum.sh
 
 cache=${ZQ_WIN32_CACHE:-$HOME/.cache/gim-zq/win32-i686}
 qt_prefix=$cache/qt6
 toolchain=$PWD/cmake/toolchain-mingw-i686.cmake
 mkdir -p "$cache/src" "$cache/build"
 
-# Unpacks a Debian source package once per version; prints its folder.
-source_of() {
-  local package=$1 version folder
-  version=$(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -V | tail -1)
-  folder=$cache/src/$package-$version
-  if [ ! -d "$folder" ]; then
-    local work
-    work=$(mktemp -d "$cache/src/.$package.XXXX")
-    (cd "$work" && apt-get source -qq "$package=$version" >/dev/null 2>&1)
-    mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -1)" "$folder"
-    rm -rf "$work"
-  fi
-  echo "$folder"
-}
-
 # Builds one Qt module into the prefix unless its stamp says this version is there.
 build_module() {
   local package=$1 source stamp build
   shift
-  source=$(source_of "$package")
+  source=$(fonte_debian "$package" "$cache/src")
   stamp=$qt_prefix/.$(basename "$source")
   [ -f "$stamp" ] && return
   build=$cache/build/$package

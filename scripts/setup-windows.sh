@@ -5,37 +5,29 @@
 # - cross-builds libzip and the SQLite amalgamation from Debian's source packages
 #   into a cache reused by every later build ($ZQ_WIN32_CACHE, default
 #   ~/.cache/gim-zq/win32-i686: prefix/ the libraries, qt6/ Qt, wine/ the Wine prefix);
-#   zlib comes ready-made from libz-mingw-w64-dev; Qt 6 (qtbase, qtsvg) is built by
+#   zlib comes ready-made from libz-mingw-w64-dev; Qt 6 (qtbase) is built by
 #   scripts/setup-windows-qt.sh, about 16 to 25 minutes on 2 cores the first time;
 # - creates the Wine prefix;
 # - builds the Linux host stand-in and library that the checks compare with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/comum.sh
 
 cache=${ZQ_WIN32_CACHE:-$HOME/.cache/gim-zq/win32-i686}
 prefix=$cache/prefix
 triplet=i686-w64-mingw32
 cc=$triplet-gcc-posix
-sudo_cmd=""
-[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-export DEBIAN_FRONTEND=noninteractive
 
 packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev tcl gcc make
           wine wine32:i386
           qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-liberation2
           xvfb xauth zip unzip python3 poppler-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
 # apt-get source needs a deb-src entry beside the machine's binary sources.
 deb_src=/etc/apt/sources.list.d/gim-zq-deb-src
-fresh_lists=""
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   echo "Adding the i386 architecture (Wine's 32-bit part)"
   $sudo_cmd dpkg --add-architecture i386
-  fresh_lists=1
+  ZQ_LISTAS_NOVAS=1
 fi
 if [ ! -f "$deb_src.sources" ] && [ ! -f "$deb_src.list" ]; then
   echo "Adding Debian source entries ($deb_src.*)"
@@ -44,36 +36,15 @@ if [ ! -f "$deb_src.sources" ] && [ ! -f "$deb_src.list" ]; then
   else
     sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo_cmd tee "$deb_src.list" >/dev/null
   fi
-  fresh_lists=1
+  ZQ_LISTAS_NOVAS=1
 fi
-if ((${#missing[@]})) || [ -n "$fresh_lists" ]; then
-  $sudo_cmd apt-get update -qq
-fi
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+instalar_pacotes "${packages[@]}"
 
 mkdir -p "$cache/src" "$prefix/lib/pkgconfig" "$prefix/include"
 
-# Unpacks a Debian source package once per version; prints its folder.
-source_of() {
-  local package=$1 version folder
-  version=$(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -V | tail -1)
-  folder=$cache/src/$package-$version
-  if [ ! -d "$folder" ]; then
-    local work
-    work=$(mktemp -d "$cache/src/.$package.XXXX")
-    (cd "$work" && apt-get source -qq "$package=$version" >/dev/null 2>&1)
-    mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -1)" "$folder"
-    rm -rf "$work"
-  fi
-  echo "$folder"
-}
-
 build_libzip() {
   local source stamp
-  source=$(source_of libzip)
+  source=$(fonte_debian libzip "$cache/src")
   stamp=$prefix/.$(basename "$source")
   [ -f "$stamp" ] && return
   echo "Cross-building $(basename "$source")"
@@ -93,7 +64,7 @@ build_libzip() {
 
 build_sqlite() {
   local source stamp version
-  source=$(source_of sqlite3)
+  source=$(fonte_debian sqlite3 "$cache/src")
   stamp=$prefix/.$(basename "$source")
   [ -f "$stamp" ] && return
   echo "Cross-building the SQLite amalgamation of $(basename "$source")"

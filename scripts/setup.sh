@@ -5,6 +5,7 @@
 # Usage: scripts/setup.sh [preset [target...]]   (default: "default"; see CMakePresets.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/comum.sh
 preset=${1:-default}
 targets=("${@:2}")
 
@@ -18,18 +19,7 @@ packages=(cmake ninja-build g++ pkg-config ccache python3
 # The report tests read the PDFs back as text.
 packages+=(poppler-utils)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update -qq
-  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+instalar_pacotes "${packages[@]}"
 
 # The Windows build needs its cross toolchain, libraries and Wine first.
 [ "$preset" != windows ] || scripts/setup-windows.sh

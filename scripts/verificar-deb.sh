@@ -4,18 +4,9 @@
 # folder), the desktop entry validates, and purging it leaves nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/comum.sh
 
-sudo_cmd=""
-[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-missing=()
-for p in lintian desktop-file-utils util-linux; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo_cmd apt-get update -qq
-  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+instalar_pacotes lintian desktop-file-utils util-linux
 
 deb=$(scripts/pacote-deb.sh)
 versao=$(dpkg-deb -f "$deb" Version)
