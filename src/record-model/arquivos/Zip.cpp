@@ -10,6 +10,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Plataforma.h"
+#include "platform/Relogio.h"
 #include "record-model/arquivos/Arquivos.h"
 #include "record-model/comum/Formatador.h"
 #include "record-model/comum/Limites.h"
@@ -39,19 +40,6 @@ std::string NomeSemPastas(const std::string& nome) {
 std::string PastaDe(const std::string& arquivo) {
     const auto barra = arquivo.find_last_of(kBarraPasta);
     return barra == std::string::npos ? std::string() : arquivo.substr(0, barra + 1);
-}
-
-std::chrono::local_seconds HoraLocal(std::time_t instante) {
-    std::tm campos{};
-#ifdef _WIN32
-    localtime_s(&campos, &instante);
-#else
-    localtime_r(&instante, &campos);
-#endif
-    using namespace std::chrono;
-    const year_month_day dia{year{campos.tm_year + 1900}, month{static_cast<unsigned>(campos.tm_mon + 1)},
-                             day{static_cast<unsigned>(campos.tm_mday)}};
-    return local_days{dia} + hours{campos.tm_hour} + minutes{campos.tm_min} + seconds{campos.tm_sec};
 }
 
 // The file of an archive (whole: length -1, as zip_open takes it) or of an entry to add. On Windows,

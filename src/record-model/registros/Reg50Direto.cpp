@@ -3,22 +3,12 @@
 #include "record-model/campos/Conversoes.h"
 #include "record-model/comum/Digitos.h"
 #include "record-model/comum/Texto.h"
+#include "record-model/registros/LeituraDireta.h"
 
 namespace zq {
 namespace {
 
-constexpr std::size_t kTamanhoLinha = 126;
-
-std::string_view ColunasDe(std::string_view linha, ColunasCampo campo) {
-    return Colunas(linha, campo.posicao, campo.tamanho);
-}
-
-// An amount with two implied decimals, as TCampoMonetario reads a good one.
-bool LerMonetario(std::string_view linha, ColunasCampo campo, Moeda& valor) {
-    const auto lido = MonetarioDeDigitos(ColunasDe(linha, campo), static_cast<std::size_t>(campo.tamanho), 2);
-    if (lido) valor = *lido;
-    return lido.has_value();
-}
+using namespace leitura_direta;
 
 // A CFOP of digits only is its number; any other text takes TCfop's own reading.
 void LerCfop(std::string_view colunas, TCfop& cfop) {

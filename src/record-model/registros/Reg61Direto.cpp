@@ -2,21 +2,12 @@
 
 #include "record-model/campos/Conversoes.h"
 #include "record-model/comum/Texto.h"
+#include "record-model/registros/LeituraDireta.h"
 
 namespace zq {
 namespace {
 
-constexpr std::size_t kTamanhoLinha = 126;
-
-std::string_view ColunasDe(std::string_view linha, ColunasCampo campo) {
-    return Colunas(linha, campo.posicao, campo.tamanho);
-}
-
-bool LerMonetario(std::string_view linha, ColunasCampo campo, Moeda& valor) {
-    const auto lido = MonetarioDeDigitos(ColunasDe(linha, campo), static_cast<std::size_t>(campo.tamanho), 2);
-    if (lido) valor = *lido;
-    return lido.has_value();
-}
+using namespace leitura_direta;
 
 bool Inteiro(std::string_view linha, ColunasCampo campo) {
     return InteiroDeDigitos<std::int32_t>(ColunasDe(linha, campo), static_cast<std::size_t>(campo.tamanho))
