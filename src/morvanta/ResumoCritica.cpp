@@ -8,15 +8,6 @@
 namespace zq::morvanta {
 namespace {
 
-// A cell of the table: one line without tabs, no trailing blanks.
-std::string Celula(std::string texto) {
-    for (char& c : texto) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return Cp1252ParaUtf8(texto);
-}
-
 std::string TextoJson(const std::string& utf8) {
     std::string texto = "\"";
     for (const char c : utf8) {
@@ -74,10 +65,10 @@ std::string CabecalhoSaida(FormatoSaida formato) {
 
 std::string LinhaSaida(const ResumoCritica& resumo, FormatoSaida formato) {
     if (formato == FormatoSaida::Json) return Json(resumo);
-    return Celula(resumo.arquivo) + '\t' + Celula(resumo.cnpj) + '\t' + Celula(resumo.inscricao) + '\t' +
+    return CelulaDeTabela(resumo.arquivo) + '\t' + CelulaDeTabela(resumo.cnpj) + '\t' + CelulaDeTabela(resumo.inscricao) + '\t' +
            resumo.periodo + '\t' + std::to_string(resumo.resultado) + '\t' + std::to_string(resumo.rejeicoes) +
            '\t' + std::to_string(resumo.advertencias) + '\t' + std::to_string(resumo.avisos) + '\t' +
-           Celula(resumo.relatorio) + '\n';
+           CelulaDeTabela(resumo.relatorio) + '\n';
 }
 
 std::string PeriodoDoRegistro10(const std::string& periodo) {

@@ -87,4 +87,12 @@ std::string MensagemParaTerminal(std::string_view textoCp1252) {
     return Cp1252ParaUtf8(texto);
 }
 
+std::string CelulaDeTabela(std::string textoCp1252) {
+    for (char& c : textoCp1252) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    textoCp1252.erase(textoCp1252.find_last_not_of(' ') + 1);
+    return Cp1252ParaUtf8(textoCp1252);
+}
+
 }  // namespace zq

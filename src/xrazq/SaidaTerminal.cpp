@@ -9,15 +9,6 @@
 namespace zq::xrazq {
 namespace {
 
-// A value on one line of its own column: no tabs or line breaks inside, no trailing blanks.
-std::string Celula(std::string texto) {
-    for (char& c : texto) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    }
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return Cp1252ParaUtf8(texto);
-}
-
 std::string NomeDoArquivo(const std::string& caminho) { return CaminhoCp1252(CaminhoNativo(caminho).filename()); }
 
 template <class TLinha>
@@ -41,7 +32,7 @@ void EscreverTabela(std::ostream& saida, const TTabelaMemoria<TLinha>& tabela, c
     for (std::size_t i = 0; i < colunas.size(); ++i) saida << (i ? "\t" : "") << colunas[i];
     saida << '\n';
     for (const auto& linha : tabela.Linhas()) {
-        for (std::size_t i = 0; i < colunas.size(); ++i) saida << (i ? "\t" : "") << Celula(Valor(tabela, linha, colunas[i]));
+        for (std::size_t i = 0; i < colunas.size(); ++i) saida << (i ? "\t" : "") << CelulaDeTabela(Valor(tabela, linha, colunas[i]));
         saida << '\n';
     }
 }
